@@ -5,7 +5,7 @@ build_packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-mplus libgl1 libgl1-mesa-dri libegl1
     libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev libsqlite3-dev ca-certificates
     nlohmann-json3-dev libcereal-dev libfmt-dev libglm-dev libcli11-dev libgtest-dev libgmock-dev
-    librsvg2-dev libstb-dev abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base openssl
+    librsvg2-dev libpng-dev libstb-dev abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base openssl
 )
 test_packages=(xvfb xdotool xauth)
 
