@@ -1,0 +1,44 @@
+#include "engine/crypto/Guid.h"
+
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "engine/core/Lasting.h"
+#include "engine/crypto/Digest.h"
+#include "engine/crypto/Encoding.h"
+#include "engine/crypto/SecureRandom.h"
+
+namespace {
+
+constexpr size_t kGuidBytes = 16;
+
+struct GuidSource {
+    std::optional<uint32_t> seed;
+    int made = 0;
+
+    std::string NextBytes() {
+        if (!seed) return SecureRandom::Bytes(kGuidBytes);
+        return Digest::Sha256(fmt::format("{}/{}", *seed, made++)).substr(0, kGuidBytes);
+    }
+};
+
+}  // namespace
+
+std::string Guid::New() {
+    std::string text = NewDigits();
+    for (const size_t hyphen : {8, 13, 18, 23}) text.insert(hyphen, "-");
+    return text;
+}
+
+std::string Guid::NewDigits() {
+    std::string bytes = Lasting<GuidSource>().NextBytes();
+    // The version and variant marks of a random GUID.
+    bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80);
+    return Hex::Lower(bytes);
+}
+
+void Guid::Seed(uint32_t seed) {
+    Lasting<GuidSource>() = {seed};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Random 128-bit identifiers, in lower case. Install ids and first nicknames are made from them.
+namespace Guid {
+
+// 36 characters, with hyphens.
+std::string New();
+// The 32 digits alone.
+std::string NewDigits();
+
+// Makes the identifiers that follow repeatable, for a seeded headless run. They are drawn apart from the game's
+// random numbers, so making one never changes a battle.
+void Seed(uint32_t seed);
+
+}  // namespace Guid

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The key-value store that keeps the player's state between runs. Reads and writes touch only memory. At the end of
+// a frame its writes go to disk as one transaction, on another thread, so a kill loses at most the last moment and
+// never half of a purchase. While no folder is open the store lives in memory alone, which is how tests use it.
+namespace Preferences {
+
+bool HasKey(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+// Also gives `fallback` when the value is not an integer.
+int GetInt(std::string_view key, int fallback = 0);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void DeleteKey(std::string_view key);
+
+// Commits the writes so far and waits until they are on disk. It is for the moments between frames: going to the
+// background and quitting.
+void Flush();
+
+// For the frame loop. Open throws when the folder cannot be written or another game is using it; a damaged file is
+// set aside and the store starts empty. Close flushes, and leaves an empty store in memory.
+void Open(const std::filesystem::path& folder);
+void EndFrame();
+void Close();
+
+}  // namespace Preferences
