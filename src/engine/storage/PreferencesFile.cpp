@@ -1,0 +1,70 @@
+#include "engine/storage/PreferencesFile.h"
+
+#include <utility>
+
+PreferencesFile::PreferencesFile(const std::filesystem::path& folder)
+    : folderLock(folder),
+      database(folder / "preferences.db",
+               "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+      writer([this](std::stop_token stop) { WriteUntilStopped(stop); }) {}
+
+PreferencesFile::Values PreferencesFile::ReadAll() {
+    Values values;
+    for (auto rows = database.Query("SELECT key, value FROM preferences"); rows.Next();) {
+        values.emplace(rows.Text(0), rows.Text(1));
+    }
+    return values;
+}
+
+void PreferencesFile::Commit(Changes changes) {
+    const std::lock_guard lock(mutex);
+    changes.merge(waiting);
+    waiting = std::move(changes);
+    hasNews = !waiting.empty();
+    changed.notify_all();
+}
+
+void PreferencesFile::Wait() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !hasNews && !isWriting; });
+}
+
+std::optional<std::string> PreferencesFile::TakeError() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(error, std::nullopt);
+}
+
+void PreferencesFile::WriteUntilStopped(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return hasNews; })) {
+        Changes changes = std::exchange(waiting, {});
+        hasNews = false;
+        isWriting = true;
+        lock.unlock();
+        auto failure = Write(changes);
+        lock.lock();
+        if (failure) {
+            error = std::move(failure);
+            waiting.merge(changes);
+        }
+        isWriting = false;
+        changed.notify_all();
+    }
+}
+
+std::optional<std::string> PreferencesFile::Write(const Changes& changes) {
+    try {
+        database.Transact([&] {
+            for (const auto& [key, value] : changes) {
+                if (value) {
+                    database.Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, *value);
+                } else {
+                    database.Run("DELETE FROM preferences WHERE key = ?", key);
+                }
+            }
+        });
+        return std::nullopt;
+    } catch (const DatabaseError& failure) {
+        return failure.what();
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/storage/Database.h"
+#include "engine/storage/FolderLock.h"
+
+// The disk side of the preferences store. It commits changes on a thread of its own; those that pile up while the
+// disk is busy, or that a failed commit left over, go into the next transaction together.
+class PreferencesFile {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+    // A key without a value is deleted.
+    using Changes = std::map<std::string, std::optional<std::string>>;
+
+    explicit PreferencesFile(const std::filesystem::path& folder);
+
+    // Only before the first commit.
+    Values ReadAll();
+
+    void Commit(Changes changes);
+    // Returns once everything handed over has been written, or has failed to be.
+    void Wait();
+    // Why a commit failed since the last call, if one did.
+    std::optional<std::string> TakeError();
+
+private:
+    void WriteUntilStopped(std::stop_token stop);
+    std::optional<std::string> Write(const Changes& changes);
+
+    FolderLock folderLock;
+    Database database;
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    Changes waiting;
+    bool hasNews = false;
+    bool isWriting = false;
+    std::optional<std::string> error;
+
+    std::jthread writer;
+};
