@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Time.h"
+
+// What the engine is given instead of taking it from the machine, so that the same game runs in a window or headless.
+// Everything pointed to must outlive the engine.
+struct EngineOptions {
+    // Null for the machine's clocks.
+    const Clock* clock = nullptr;
+    uint32_t seed = 0;
+};
+
+// The frame loop, and the life of the engine's services. There is one engine in a process; whoever owns it (the
+// window's loop, the playtest driver, a test) calls Frame.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // Advances the game by the time that the clock has moved. In the background it does nothing.
+    void Frame();
+
+    bool IsInBackground() const { return inBackground; }
+    void SetInBackground(bool value);
+
+    // The orderly end: the quit hooks, then the destruction of every node. The destructor does it if nobody has.
+    void Quit();
+
+    // The game's way to ask the engine's owner to quit.
+    static void RequestQuit();
+    static bool IsQuitRequested();
+
+private:
+    void RunFixedTicks();
+    static void EndFrame();
+
+    double timeOwedToFixedTicks = 0;
+    bool inBackground = false;
+    bool hasQuit = false;
+};
