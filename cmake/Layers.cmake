@@ -20,6 +20,8 @@ endif()
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-missing-field-initializers -Werror)
 # GCC 12 raises these from inside the standard library's own string and vector code.
 add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-maybe-uninitialized)
+# And this one for any class on a file-local base, once its file is compiled in a batch.
+add_compile_options(-Wno-subobject-linkage)
 add_link_options(-pthread)
 include_directories(src ${PROJECT_BINARY_DIR}/generated)
 

@@ -1,0 +1,30 @@
+#include <cstdlib>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
+#include "engine/system/Browser.h"
+
+TEST(Browser, OpensOnlyPagesAndMail) {
+    std::vector<std::string> opened;
+    Browser::UseOpener({kUnowned, [&](std::string_view url) { opened.emplace_back(url); }});
+    for (const char* url : {"https://a.example", "file:///etc/passwd", "--help", "", "mailto:a@b.example"}) {
+        Browser::Open(url);
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://a.example", "mailto:a@b.example"));
+}
+
+TEST(Browser, NoShellReadsTheAddress) {
+    const TemporaryFolder folder;
+    const auto program = folder.Path() / "xdg-open";
+    Files::Write(program, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.args\"\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    setenv("PATH", folder.Path().c_str(), true);
+
+    Browser::Open("http://a.example/?q=$(id) ; 'x' &");
+
+    const auto arguments = [&] { return Files::Read(program.string() + ".args").value_or(""); };
+    for (int i = 0; i < 1000 && arguments().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(arguments(), "http://a.example/?q=$(id) ; 'x' &|");
+}
