@@ -12,7 +12,8 @@ inline constexpr const char* kFontFile = "@PIPGUARD_FONT@";
 inline constexpr const char* kSoundFontFile = "@PIPGUARD_SOUND_FONT@";
 ]])
 
-add_layer(bakery FOLDERS tools/baker/core tools/baker/art tools/baker/sound USES engine ${RSVG_LIBRARIES} png stb)
+add_layer(bakery FOLDERS tools/baker/core tools/baker/art tools/baker/sound tools/baker/tables tools/baker/text
+    USES game ${RSVG_LIBRARIES} png stb)
 target_include_directories(bakery PUBLIC tools)
 target_include_directories(bakery SYSTEM PRIVATE ${RSVG_INCLUDE_DIRS})
 

@@ -11,6 +11,8 @@
 #include "baker/art/ArtSteps.h"
 #include "baker/art/ContactSheet.h"
 #include "baker/core/Bakery.h"
+#include "baker/tables/TableSteps.h"
+#include "baker/text/TextSteps.h"
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
 
@@ -20,8 +22,7 @@ constexpr const char* kUsage = "usage: baker [--sheet OUT.png ATLAS [NAME-PREFIX
 
 void BakeEverything() {
     const BakeStep steps[] = {
-        AtlasJobs,
-        FontJobs,
+        AtlasJobs, FontJobs, LanguageJobs, TableJobs, TextJobs, OnlineJobs,
     };
     Bake(steps, kResourceSources, Resources::Root());
 }

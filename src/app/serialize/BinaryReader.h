@@ -15,8 +15,8 @@
 class BigInt;
 class DateTime;
 
-// Reads what BinaryWriter wrote. The bytes may be damaged or foreign: whatever does not add up throws
-// std::runtime_error, and no length is believed that the remaining bytes could not fill.
+// Reads what BinaryWriter wrote. The bytes may be damaged or foreign: whatever does not add up throws,
+// and no length is believed that the remaining bytes could not fill.
 class BinaryReader {
 public:
     explicit BinaryReader(std::string bytes);

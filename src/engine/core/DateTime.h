@@ -24,6 +24,8 @@ public:
     static DateTime FromTicks(int64_t ticks);
 
     static constexpr DateTime UnixEpoch() { return DateTime(WallTime()); }
+    // What the player's clock reads at that instant.
+    static DateTime LocalAt(WallTime instant) { return DateTime(instant).ToLocalTime(); }
     static DateTime Now();
     static DateTime UtcNow();
 

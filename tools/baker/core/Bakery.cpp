@@ -53,6 +53,10 @@ std::vector<BakeJob> ListJobs(std::span<const BakeStep> steps, const std::filesy
 
 }  // namespace
 
+BakeJob FinishedJob(std::string file, std::string bytes) {
+    return {file + '\n' + bytes, [file, bytes] { return BakedFiles{{file, bytes}}; }};
+}
+
 void Bake(std::span<const BakeStep> steps, const std::filesystem::path& sources, const std::filesystem::path& output) {
     const Ledger before = ReadLedger(output);
     const auto isPresent = [&](const std::string& file) { return std::filesystem::exists(output / file); };

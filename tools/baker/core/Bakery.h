@@ -20,6 +20,9 @@ struct BakeJob {
     std::function<BakedFiles()> make;
 };
 
+// The job of a file that is so quickly made that its step has made it already.
+BakeJob FinishedJob(std::string file, std::string bytes);
+
 // Lists a step's jobs, given the folder of all sources. It runs in every build, so it leaves slow work to the jobs.
 using BakeStep = std::function<std::vector<BakeJob>(const std::filesystem::path& sources)>;
 

@@ -13,13 +13,14 @@
 #include "app/config/ConfigHelper.h"
 #include "app/config/CsvSerializer.h"
 #include "app/serialize/SerializeUtil.h"
+#include "engine/core/Object.h"
 
 template <class Row>
 class Table;
 
 // The tables of one baking run. It reads them for the rules, keeps their baked form, and collects every problem under
 // its file and line, so that a designer sees them all at once.
-class TableSet {
+class TableSet : public Object {
 public:
     // What a row may refer to outside the tables.
     struct Known {
@@ -28,7 +29,7 @@ public:
         std::set<std::string> sprites;
     };
 
-    TableSet(std::filesystem::path folder, Known known) : folder(std::move(folder)), known(std::move(known)) {}
+    TableSet(std::filesystem::path folder, Known known);
 
     // Reads and bakes the row class's table. Asking for a table again is fine.
     template <IConfigBean Row>
@@ -56,6 +57,7 @@ private:
 
     std::filesystem::path folder;
     Known known;
+    std::vector<std::string> logged;
     std::vector<std::string> problems;
     std::map<std::string, std::string> baked;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "baker/core/Bakery.h"
+
+// Checks the tables of tables/ against their rules, the texts and the sprites, and bakes them to Config/Bean/.
+std::vector<BakeJob> TableJobs(const std::filesystem::path& sources);
