@@ -2,8 +2,12 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Random.h"
+#include "engine/crypto/Guid.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "engine/system/DataFolder.h"
 
 namespace {
 
@@ -19,18 +23,27 @@ void TellRunningComponents(Notice notice) {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+    if (!options.dataFolder.empty()) Preferences::Open(options.dataFolder);
+    DataFolder::SetPath(options.dataFolder);
+    Http::UseTransport(options.transport);
     Time::UseClock(options.clock);
     Random::Seed(options.seed);
+    if (options.clock) Guid::Seed(options.seed);
 }
 
 Engine::~Engine() {
     Quit();
+    Preferences::Close();
+    Http::UseTransport(nullptr);
     Time::UseClock(nullptr);
 }
 
 void Engine::Frame() {
-    if (inBackground || hasQuit) return;
+    if (hasQuit) return;
+    Http::Transfer();
+    if (inBackground) return;
     Time::BeginFrame();
+    Http::DeliverCompletions();
     Scenes::AdvanceLoads();
     Hooks::RunStarts();
     RunFixedTicks();
@@ -52,6 +65,7 @@ void Engine::RunFixedTicks() {
 void Engine::EndFrame() {
     Node::DestroyDoomed();
     FreeDropped();
+    Preferences::EndFrame();
 }
 
 void Engine::SetInBackground(bool value) {
@@ -59,6 +73,7 @@ void Engine::SetInBackground(bool value) {
     inBackground = value;
     TellRunningComponents([value](Component& component) { component.OnAppPause(value); });
     EndFrame();
+    if (inBackground) Preferences::Flush();
 }
 
 void Engine::Quit() {
@@ -69,6 +84,7 @@ void Engine::Quit() {
         stage.Child(stage.ChildCount() - 1).Destroy();
     }
     EndFrame();
+    Preferences::Flush();
 }
 
 void Engine::RequestQuit() {

@@ -18,8 +18,8 @@ void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void DeleteKey(std::string_view key);
 
-// Commits the writes so far and waits until they are on disk. It is for the moments between frames: going to the
-// background and quitting.
+// Commits the writes so far and waits until they are on disk. The frame loop does this after the pause and quit
+// hooks; in the middle of a frame it would split the frame's writes.
 void Flush();
 
 // For the frame loop. Open throws when the folder cannot be written or another game is using it; a damaged file is

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpDate.h"
@@ -66,6 +67,18 @@ TEST_F(HttpTest, ADeadOrThrowingCompletionSparesTheOthers) {
     Http::DeliverCompletions();
     EXPECT_THAT(heard, testing::ElementsAre("c"));
     EXPECT_EQ(Faults::Take().size(), 1u);
+}
+
+TEST_F(HttpTest, AMinimisedGameTransfersButHearsOnlyOnItsReturn) {
+    Engine engine({.transport = &transport});
+    Http::Send(HttpRequest::Get("a"), Note());
+    engine.SetInBackground(true);
+    engine.Frame();
+    EXPECT_THAT(transport.answers, testing::IsEmpty());
+    EXPECT_THAT(heard, testing::IsEmpty());
+    engine.SetInBackground(false);
+    engine.Frame();
+    EXPECT_THAT(heard, testing::ElementsAre("a"));
 }
 
 TEST(Network, SilenceRefusalAndLocalFilesAreErrors) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Files.h"
 #include "engine/storage/FolderLock.h"
@@ -30,16 +31,17 @@ constexpr int kKeysPerFrame = 20;
 
 // Every frame stamps all keys with its number. Once one frame is surely on disk, a byte goes down the pipe.
 [[noreturn]] void WriteFramesForEver(const std::filesystem::path& folder, int pipe) {
-    Preferences::Open(folder);
+    Engine engine({.dataFolder = folder});
     const int first = Preferences::GetInt("0") + 1;
     for (int frame = first;; ++frame) {
         for (int key = 0; key < kKeysPerFrame; ++key) {
             Preferences::SetInt(std::to_string(key), frame);
             Preferences::SetString("ballast" + std::to_string(key), std::string(3000, 'a' + frame % 26));
         }
-        Preferences::EndFrame();
+        engine.Frame();
         if (frame != first) continue;
-        Preferences::Flush();
+        engine.SetInBackground(true);
+        engine.SetInBackground(false);
         if (write(pipe, "!", 1) != 1) _exit(EXIT_FAILURE);
     }
 }
@@ -73,6 +75,7 @@ TEST_F(PreferencesTest, ValuesOutliveTheRunInFilesOfTheOwnerAlone) {
 
 TEST_F(PreferencesTest, AKillLeavesWholeFramesOnly) {
     int lastFrame = 0;
+    int laterFramesKept = 0;
     for (int round = 0; round < 15; ++round) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
@@ -83,7 +86,7 @@ TEST_F(PreferencesTest, AKillLeavesWholeFramesOnly) {
         char mark = 0;
         EXPECT_EQ(read(ends[0], &mark, 1), 1);
         close(ends[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(round * 2300));
+        std::this_thread::sleep_for(std::chrono::microseconds(round * round * 700));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
@@ -95,8 +98,10 @@ TEST_F(PreferencesTest, AKillLeavesWholeFramesOnly) {
             ASSERT_EQ(Preferences::GetString("ballast" + std::to_string(key)).back(), 'a' + frame % 26);
         }
         Preferences::Close();
+        laterFramesKept += frame - lastFrame - 1;
         lastFrame = frame;
     }
+    EXPECT_GT(laterFramesKept, 0);
 }
 
 TEST_F(PreferencesTest, AFailedCommitIsAFaultAndGoesOutWithTheNext) {
