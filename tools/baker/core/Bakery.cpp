@@ -87,7 +87,3 @@ void Bake(std::span<const BakeStep> steps, const std::filesystem::path& sources,
     }
     WriteLedger(output, after);
 }
-
-std::string ProgramStamp() {
-    return std::to_string(std::filesystem::last_write_time("/proc/self/exe").time_since_epoch().count());
-}

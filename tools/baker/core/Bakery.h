@@ -14,7 +14,7 @@
 using BakedFiles = std::map<std::string, std::string>;
 
 struct BakeJob {
-    // Everything that the result depends on, the job's own code included: a revision number, or ProgramStamp().
+    // Everything that the result depends on, the job's own code included, as a revision number.
     std::string inputs;
     // Runs on any thread, and throws BakeError on a bad source.
     std::function<BakedFiles()> make;
@@ -27,6 +27,3 @@ BakeJob FinishedJob(std::string file, std::string bytes);
 using BakeStep = std::function<std::vector<BakeJob>(const std::filesystem::path& sources)>;
 
 void Bake(std::span<const BakeStep> steps, const std::filesystem::path& sources, const std::filesystem::path& output);
-
-// Changes whenever the baker is linked anew: an input for jobs that run the game's own code.
-std::string ProgramStamp();
