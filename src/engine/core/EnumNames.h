@@ -10,12 +10,14 @@
 #include <vector>
 
 // Enumerators to and from their names. The names come from the compiler, so an `enum class` needs no second list that
-// could fall out of step. Only values from 0 up to kEnumNameLimit are known by name.
+// could fall out of step. Only values from kEnumNameFirst up to kEnumNameLimit are known by name.
 
 template <class E>
 concept Enumeration = std::is_enum_v<E>;
 
-// Specialise this for an enumeration with larger values.
+// Specialise these for an enumeration with negative or larger values.
+template <Enumeration E>
+inline constexpr int kEnumNameFirst = 0;
 template <Enumeration E>
 inline constexpr int kEnumNameLimit = 64;
 
@@ -41,9 +43,16 @@ constexpr auto OfType() {
 
 template <class E>
 inline constexpr auto kTable = []<int... number>(std::integer_sequence<int, number...>) {
-    return std::array{OfValue<static_cast<E>(number)>()...};
+    return std::array{OfValue<static_cast<E>(kEnumNameFirst<E> + number)>()...};
 }
-(std::make_integer_sequence<int, kEnumNameLimit<E>>());
+(std::make_integer_sequence<int, kEnumNameLimit<E> - kEnumNameFirst<E>>());
+
+// Empty for a number without an enumerator.
+template <class E>
+constexpr std::string_view OfNumber(int number) {
+    const bool isKnown = number >= kEnumNameFirst<E> && number < kEnumNameLimit<E>;
+    return isKnown ? kTable<E>[number - kEnumNameFirst<E>] : std::string_view();
+}
 
 }  // namespace enum_names
 
@@ -59,20 +68,20 @@ constexpr std::string_view EnumTypeName() {
 
 template <Enumeration E>
 constexpr bool IsEnumerator(E value) {
-    return ToInt(value) >= 0 && ToInt(value) < kEnumNameLimit<E> && !enum_names::kTable<E>[ToInt(value)].empty();
+    return !enum_names::OfNumber<E>(ToInt(value)).empty();
 }
 
 // The enumerator's name, or its number when it has none.
 template <Enumeration E>
 std::string EnumName(E value) {
-    return IsEnumerator(value) ? std::string(enum_names::kTable<E>[ToInt(value)]) : std::to_string(ToInt(value));
+    return IsEnumerator(value) ? std::string(enum_names::OfNumber<E>(ToInt(value))) : std::to_string(ToInt(value));
 }
 
 // Every enumerator, in ascending order.
 template <Enumeration E>
 std::vector<E> EnumValues() {
     std::vector<E> values;
-    for (int number = 0; number < kEnumNameLimit<E>; ++number) {
+    for (int number = kEnumNameFirst<E>; number < kEnumNameLimit<E>; ++number) {
         if (IsEnumerator(static_cast<E>(number))) values.push_back(static_cast<E>(number));
     }
     return values;
@@ -82,8 +91,8 @@ std::vector<E> EnumValues() {
 template <Enumeration E>
 std::optional<E> ParseEnum(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    for (int number = 0; number < kEnumNameLimit<E>; ++number) {
-        if (enum_names::kTable<E>[number] == text) return static_cast<E>(number);
+    for (int number = kEnumNameFirst<E>; number < kEnumNameLimit<E>; ++number) {
+        if (enum_names::OfNumber<E>(number) == text) return static_cast<E>(number);
     }
     std::underlying_type_t<E> number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -37,9 +37,10 @@ CsvSerializer::Sheet TableSet::OpenSheet(std::string_view table, const std::vect
             Report(table, kFieldNamesLine, fmt::format("there must be one column {}", name));
         }
     }
-    // The reader ignores further cells, which would hide a comma that was meant to be part of a text.
+    // The reader ignores further cells, which would hide a comma that was meant to be part of a text. A column of
+    // notes has no name, so it is the types that count the columns.
     for (const CsvSerializer::Line& line : sheet.rows) {
-        const auto surplus = std::span(line.cells).subspan(std::min(sheet.fieldNames.size() - 1, line.cells.size()));
+        const auto surplus = std::span(line.cells).subspan(std::min(sheet.typeNames.size() - 1, line.cells.size()));
         if (!std::ranges::all_of(surplus, &std::string::empty)) {
             Report(table, line.number + 1, "there are more cells than columns");
         }

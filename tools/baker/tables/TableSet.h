@@ -44,6 +44,8 @@ public:
     // A file that no rule has read would silently be left out of the game.
     void ReportUnreadFiles();
 
+    // The folder of all sources, for rules that reach beyond the tables.
+    std::filesystem::path Sources() const { return folder.parent_path(); }
     const Known& KnownIds() const { return known; }
     const std::vector<std::string>& Problems() const { return problems; }
     // The bytes of each table, by its name.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "baker/art/SpriteSource.h"
+#include "baker/tables/ChestOddsPage.h"
 #include "baker/tables/TableRules.h"
 #include "baker/tables/TableSet.h"
 #include "baker/text/LanguageSource.h"
@@ -39,5 +40,7 @@ std::vector<BakeJob> TableJobs(const std::filesystem::path& sources) {
     for (const auto& [name, bytes] : tables.Baked()) {
         jobs.push_back(FinishedJob(fmt::format("{}{}", ConfigHelper::kConfigPath, name), bytes));
     }
+    const auto texts = ReadLanguage(sources / "language/English");
+    jobs.push_back(FinishedJob("Web/chest-details.html", WriteChestOddsPage(tables, texts)));
     return jobs;
 }

@@ -6,6 +6,7 @@
 #include "app/crypto/AESUtil.h"
 #include "app/language/MultiLanguageUtil.h"
 #include "baker/core/Source.h"
+#include "baker/tables/OnlineTable.h"
 #include "baker/text/LanguageSource.h"
 #include "framework/text/StringExtension.h"
 
@@ -29,8 +30,9 @@ void CheckJson(const Source& source) {
 }
 
 BakeJob EncryptedJob(std::string_view folder, const std::filesystem::path& file) {
-    const Source source = Source::Read(file);
+    Source source = Source::Read(file);
     if (file.extension() == ".json") CheckJson(source);
+    if (file.extension() == ".csv") source.text = OnlineTable::WithDiceAsNumbers(source.text);
     return FinishedJob(ResourcePath(folder, file), AESUtil::Encrypt(source.text));
 }
 

@@ -14,6 +14,8 @@ struct TreasureBoxBean {
     static constexpr std::string_view kTypeName = "TreasureBoxBean";
     static constexpr int kAnyKind = -1;
     static constexpr int kByChance = -1;
+    // The reward summary has room for this many kinds.
+    static constexpr int kMaxKinds = 7;
     // The variant that stands in for a new player's first piece chests, a row for each.
     static constexpr std::string_view kFirstPieceChests = "25";
 
@@ -23,6 +25,8 @@ struct TreasureBoxBean {
         const std::vector<int>& types;
         int randomTypeNum;
         const std::vector<int>& probs;
+
+        bool IsSpread() const { return num > 0 && types.front() == kAnyKind; }
     };
 
     int Rank = 0;
