@@ -39,7 +39,7 @@ private:
     bool muted = false;
     bool playing = false;
     bool paused = false;
-    // Seconds into the clip; negative during the delay.
-    float position = 0;
+    // Of the delay, and then of the clip.
+    float secondsLeft = 0;
     VoiceId voice = 0;
 };

@@ -55,12 +55,14 @@ public:
     void UseSprite(Sprite sprite, Vec2 size, Tone tone = Tone::Normal);
     void Add(Polygon polygon);
 
-    // One character with its pen at `origin`, grown on all sides by `outline`.
+    // One character with its pen at `origin`, grown on all sides by `outline` ems. The graphic's colour only fades it.
     void AddGlyph(char32_t character, Vec2 origin, float size, float outline, Color color);
 
 private:
+    void Collect();
     void Begin(const DrawOrder::Entry& entry, const Graphic& graphic);
-    void Emit(const Polygon& polygon);
+    void Place(Polygon& polygon, Color overall);
+    void Emit(const Polygon& polygon, Color overall);
 
     PictureCache& pictures;
     bool premultiplied;
@@ -69,7 +71,6 @@ private:
     std::vector<int> indices;
     std::vector<Batch> batches;
 
-    float canvasScale = 1;
     Affine canvasToPixels;
     Affine toPixels;
     // Pixels a unit along the axes of the current space.

@@ -4,6 +4,8 @@
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Sprite.h"
 
+class Shine;
+
 // How an image uncovers as its fill amount grows. Radial is a clock's hand, clockwise from the top.
 enum class Fill { None, Horizontal, Vertical, Radial };
 
@@ -39,4 +41,11 @@ public:
 
 private:
     Rect Area() const;
+    // Calls `visit` with each piece of the picture that the fill leaves, after choosing the sprite in `list`.
+    void ForEachPiece(DrawList& list, Tone shownTone, const auto& visit) const;
+    void CutToFill(Polygon piece, const Rect& area, const auto& visit) const;
+    void DrawShine(DrawList& list, float progress) const;
+
+    friend class Shine;
+    Ref<Shine> shine;
 };

@@ -45,7 +45,7 @@ public:
     float FittedSize() const;
     // The rectangle that the lines take up, in the node's local space.
     Rect TextRect() const;
-    // Some of the text lies outside the node's rectangle.
+    // Some of the text lies outside the node's rectangle, or a word had to be split.
     bool Overflows() const;
 
     void Draw(DrawList& list) const override;
@@ -70,4 +70,5 @@ private:
     mutable TextLayout layout;
     mutable std::optional<Constraints> laidOutFor;
     mutable float fittedSize = 0;
+    mutable Vec2 preferredSize{};
 };

@@ -1,0 +1,7 @@
+#include "engine/draw/Graphic.h"
+
+#include "engine/scene/Node.h"
+
+Graphic::Graphic() {
+    node.graphic = this;
+}
