@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/crypto/Guid.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Triggers.h"
+#include "engine/ui/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -43,6 +45,7 @@ void Engine::Frame() {
     Http::Transfer();
     if (inBackground) return;
     Time::BeginFrame();
+    Input::Dispatch();
     Http::DeliverCompletions();
     Scenes::AdvanceLoads();
     Hooks::RunStarts();
@@ -59,6 +62,7 @@ void Engine::RunFixedTicks() {
     while (timeOwedToFixedTicks >= Time::kFixedTickSeconds) {
         timeOwedToFixedTicks -= Time::kFixedTickSeconds;
         Hooks::Run(Hooks::FixedTick);
+        Triggers::Step();
     }
 }
 
@@ -71,6 +75,7 @@ void Engine::EndFrame() {
 void Engine::SetInBackground(bool value) {
     if (inBackground == value || hasQuit) return;
     inBackground = value;
+    Input::Cancel();
     TellRunningComponents([value](Component& component) { component.OnAppPause(value); });
     EndFrame();
     if (inBackground) Preferences::Flush();

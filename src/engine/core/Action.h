@@ -44,6 +44,10 @@ public:
     void operator()(Args... args) const {
         if (*this) std::function<void(Args...)>{function}(std::forward<Args>(args)...);
     }
+    // Spares the copy, for a holder that runs the action in every frame and never changes it.
+    void RunInPlace(Args... args) const {
+        if (*this) function(std::forward<Args>(args)...);
+    }
 
 private:
     std::function<void(Args...)> function;

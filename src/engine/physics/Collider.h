@@ -9,13 +9,14 @@ enum class ColliderRole { Area, Body };
 // node. SetEnabled switches it on and off.
 class Collider : public Component {
 public:
-    // The shape on the canvas: a box around `centre` whose outline is pushed out by `radius`.
+    // The shape on the canvas: a circle if it has a radius, else a box.
     struct Shape {
         Vec2 centre{};
         Vec2 xAxis{1, 0};
         Vec2 halfSize{};
         float radius = 0;
 
+        Rect Bounds() const;
         bool Overlaps(const Shape& other) const;
     };
 
@@ -25,11 +26,17 @@ public:
 
     virtual Shape CanvasShape() const = 0;
 
+    // Numbers the collider's present spell of running; later spells have higher numbers, and a stopped collider has 0.
+    uint64_t Spell() const { return spell; }
+
     void OnActivated() override;
     void OnDeactivated() override;
 
 protected:
     explicit Collider(ColliderRole role) : role(role) {}
+
+private:
+    uint64_t spell = 0;
 };
 
 // Under an uneven scale the circle follows the larger factor.

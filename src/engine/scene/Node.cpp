@@ -163,6 +163,7 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
     const bool shouldBeActive = activeSelf && !dormant && parent && parent->active;
     if (active == shouldBeActive) return;
     active = shouldBeActive;
+    ++activityEpoch;
     for (const auto& component : components) {
         if (!active) component->StopAllRoutines();
         affected.push_back(component.get());
@@ -249,6 +250,10 @@ Node& Node::SetRotation(float degrees) {
     return ChangePlacement(rotation, degrees);
 }
 
+Node& Node::SetPressScale(float value) {
+    return ChangePlacement(pressScale, value);
+}
+
 Node& Node::SetCanvasPosition(Vec2 value) {
     return SetLocalPosition(parent ? parent->ToCanvas().Unapply(value) : value);
 }
@@ -277,5 +282,9 @@ void Node::Place() const {
     const Vec2 right = rotation == 0 ? Vec2{1, 0} : Direction(rotation);
     const Affine local{right * scale.x, Vec2{-right.y, right.x} * scale.y, LocalPosition()};
     placement = {AnchorSpan() + sizeDelta, parent ? parent->ToCanvas() * local : local};
+    if (pressScale != 1) {
+        const Vec2 middle = (0.5f - pivot) * placement.size;
+        placement.toCanvas = placement.toCanvas * Affine{{pressScale, 0}, {0, pressScale}, middle * (1 - pressScale)};
+    }
     placementIsStale = false;
 }

@@ -128,6 +128,8 @@ public:
     bool IsActiveSelf() const { return activeSelf; }
     bool IsActive() const { return active; }
     void SetActive(bool value);
+    // Changes whenever the node is activated or deactivated, so a holder can tell that it has been away meanwhile.
+    uint32_t ActivityEpoch() const { return activityEpoch; }
     // The node goes at the end of the frame in which `delay` game seconds are over; until then it is alive.
     void Destroy(float delay = 0);
     bool IsDoomed() const { return doomed; }
@@ -165,6 +167,9 @@ public:
     Node& SetScale(float value) { return SetScale({value, value}); }
     float Rotation() const { return rotation; }
     Node& SetRotation(float degrees);
+    // A second scale, about the middle of the rectangle, by which a held button sinks without disturbing Scale.
+    float PressScale() const { return pressScale; }
+    Node& SetPressScale(float value);
 
     const Affine& ToCanvas() const { return Placed().toCanvas; }
     Vec2 CanvasPosition() const { return ToCanvas().origin; }
@@ -215,9 +220,11 @@ private:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 scale{1, 1};
     float rotation = 0;
+    float pressScale = 1;
     mutable Placement placement;
     mutable bool placementIsStale = true;
 
+    uint32_t activityEpoch = 0;
     bool activeSelf = true;
     bool active = false;
     // Being built or being destroyed: inactive whatever its switch says.

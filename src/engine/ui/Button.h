@@ -26,14 +26,14 @@ public:
     void OnCreated() override;
     void OnDeactivated() override;
     void OnPointerDown(const PointerEvent&) override;
-    void OnPointerUp(const PointerEvent&) override;
-    void OnPointerExit(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override { Release(); }
+    void OnPointerExit(const PointerEvent&) override { Release(); }
     void OnPointerClick(const PointerEvent&) override { Click(); }
 
 private:
-    void SetHeld(bool value);
-    Routine Respond();
+    void Release();
+    Routine Rise();
 
     bool held = false;
-    bool responding = false;
+    RoutineHandle rise;
 };

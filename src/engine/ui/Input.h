@@ -15,7 +15,7 @@ enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 namespace Input {
 
 // How far a held pointer may stray before the press becomes a drag.
-inline constexpr float kDragThreshold = 10;
+inline constexpr float kDragThreshold = 14;
 
 void QueuePointerMove(Vec2 point);
 void QueuePointerDown(Vec2 point);

@@ -20,9 +20,11 @@ public:
     Vec2 ContentSize() const { return ChildrenSize() + padding.Total(); }
 
     // Fits and arranges `root` and everything below it now, also while `root` is not showing.
-    static void Rebuild(Node& root);
+    static void Rebuild(Node& root) { Settle(root, true); }
+    // The late-frame work of a layout or a fitter. It is left to the parent's layout if that places the node.
+    static void Refresh(Node& node);
 
-    void OnLateFrame() override;
+    void OnLateFrame() override { Refresh(node); }
 
 protected:
     virtual Vec2 ChildrenSize() const = 0;
@@ -33,8 +35,8 @@ protected:
     static void Put(Node& child, Vec2 topLeft);
 
 private:
-    static void FitSizes(Node& root);
-    static void ArrangeAll(Node& root);
+    // Fits and arranges `node`, after the children whose sizes that depends on or, if `deep`, after all of them.
+    static void Settle(Node& node, bool deep);
 };
 
 // Keeps its node out of the parent's layout: a backdrop, a badge.

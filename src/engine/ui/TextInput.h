@@ -48,7 +48,9 @@ private:
     // What fits of `text` when `used` characters are taken, without control characters.
     std::string Admit(std::string_view text, int used) const;
     void Replace(size_t from, size_t to, std::string_view text);
+    void MoveCaret(size_t offset);
     void Show();
+    void PlaceCaret();
 
     std::string value;
     // A byte offset into the value.
