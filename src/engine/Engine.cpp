@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/DataFolder.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void Engine::Frame() {
     RunFixedTicks();
     Hooks::Run(Hooks::Frame);
     RunningRoutine::ResumeAll();
+    Tweens::Update();
     Hooks::RunStarts();
     Hooks::Run(Hooks::LateFrame);
     EndFrame();

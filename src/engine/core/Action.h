@@ -28,8 +28,8 @@ public:
     Action(const Object* owner, F callable) : function(std::move(callable)), owner(owner->GetIdentity()) {}
 
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Action(T* owner, Method method)
+    requires(std::is_member_function_pointer_v<Method>&& std::invocable<Method, T*, Args...>)
+        Action(T* owner, Method method)
         : Action(owner, [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }) {}
 
     template <std::invocable<Args...> F>

@@ -39,6 +39,8 @@ public:
     void SetEnabled(bool value);
     // Enabled, on an active node.
     bool IsRunning() const { return running; }
+    // True in the last moment of the frame, between the destruction hook and the end of the object.
+    bool IsDestroyed() const { return destroyed; }
 
     // Runs `routine` up to its first wait and goes on with it over the next frames. It dies when the node is
     // deactivated; on an inactive node it does not start.
