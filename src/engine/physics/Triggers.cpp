@@ -48,8 +48,8 @@ struct TriggerWorld {
 };
 
 bool BoundsTouch(const Rect& a, const Rect& b) {
-    const Rect common = a.Intersection(b);
-    return std::min(common.Size().x, common.Size().y) >= 0;
+    // Without short cuts, which the processor could not predict: this runs for every pair.
+    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y);
 }
 
 void FindContacts(TriggerWorld& world) {
