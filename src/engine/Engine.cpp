@@ -1,16 +1,17 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Random.h"
 #include "engine/crypto/Guid.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Triggers.h"
-#include "engine/ui/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/DataFolder.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Input.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ Engine::Engine(const EngineOptions& options) {
     if (!options.dataFolder.empty()) Preferences::Open(options.dataFolder);
     DataFolder::SetPath(options.dataFolder);
     Http::UseTransport(options.transport);
+    AudioDevice::Use(options.audio);
     Time::UseClock(options.clock);
     Random::Seed(options.seed);
     if (options.clock) Guid::Seed(options.seed);
@@ -38,6 +40,7 @@ Engine::~Engine() {
     Quit();
     Preferences::Close();
     Http::UseTransport(nullptr);
+    AudioDevice::Use(nullptr);
     Time::UseClock(nullptr);
 }
 

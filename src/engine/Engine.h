@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 
+class AudioDevice;
 class HttpTransport;
 
 // What the engine is given instead of taking it from the machine, so that the same game runs in a window or headless.
@@ -18,6 +19,8 @@ struct EngineOptions {
     HttpTransport* transport = nullptr;
     // Empty to keep the preferences in memory.
     std::filesystem::path dataFolder;
+    // Null for silence.
+    AudioDevice* audio = nullptr;
 };
 
 // The frame loop, and the life of the engine's services. There is one engine in a process; whoever owns it (the

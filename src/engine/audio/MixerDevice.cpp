@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <SDL2/SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Faults.h"
@@ -22,7 +24,34 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+// While it looks for a device, the system's sound library prints a page of complaints that help nobody.
+class HushedErrorStream {
+public:
+    HushedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    HushedErrorStream(const HushedErrorStream&) = delete;
+    ~HushedErrorStream() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
 }  // namespace
+
+std::unique_ptr<MixerDevice> MixerDevice::Open() {
+    try {
+        const HushedErrorStream hushed;
+        return std::make_unique<MixerDevice>();
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
 
 MixerDevice::MixerDevice() : audio(SDL_INIT_AUDIO, "no sound") {
     if (Mix_OpenAudio(kMixerRate, AUDIO_F32SYS, 2, kMixerBufferSamples) != 0) Sdl::Fail("no sound");

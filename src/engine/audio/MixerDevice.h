@@ -15,7 +15,9 @@ struct Mix_Chunk;
 // time: starting another ends the one before.
 class MixerDevice : public AudioDevice {
 public:
-    // Throws when the machine has no sound.
+    // Null when the machine has no sound.
+    static std::unique_ptr<MixerDevice> Open();
+
     MixerDevice();
     ~MixerDevice() override;
 

@@ -36,7 +36,8 @@ void ApplyTone(Pixels& pixels, Tone tone) {
 
 }  // namespace
 
-PictureCache::PictureCache(int textureSize, Upload upload) : textureSize(textureSize), upload(std::move(upload)) {
+PictureCache::PictureCache(const AtlasPages& pages, int textureSize, Upload upload)
+    : pages(pages), textureSize(textureSize), upload(std::move(upload)) {
     Clear();
 }
 

@@ -22,7 +22,7 @@ public:
         Rect bounds;
     };
 
-    PictureCache(int textureSize, Upload upload);
+    PictureCache(const AtlasPages& pages, int textureSize, Upload upload);
 
     // Regions are in texture coordinates; `min` is the picture's bottom left, so it has the greater y.
     Rect White() const { return white; }
@@ -47,9 +47,9 @@ private:
     Rect Store(const Pixels& pixels, Vec2 usedSize);
     Shelf* ShelfFor(int width, int height);
 
+    const AtlasPages& pages;
     int textureSize;
     Upload upload;
-    AtlasPages pages;
     std::vector<Shelf> shelves;
     std::unordered_map<const AtlasEntry*, std::vector<Variant>> sprites;
     std::unordered_map<uint64_t, Glyph> glyphs;

@@ -36,7 +36,7 @@ Renderer::Renderer(SDL_Window& window)
           SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, textureSize, textureSize),
           SDL_DestroyTexture, "cannot make a texture")),
       premultiplied(TryPremultipliedBlending(*texture)),
-      pictures(textureSize, std::bind_front(&Renderer::Upload, this)),
+      pictures(pages, textureSize, std::bind_front(&Renderer::Upload, this)),
       list(pictures, premultiplied) {
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
 }

@@ -18,6 +18,7 @@ public:
     // Where the canvas lies in the window, in pixels from the top left.
     Rect Viewport() const;
     Vec2 OutputSize() const;
+    const AtlasPages& Pages() const { return pages; }
 
     // The two halves of drawing: collecting the triangles, and handing them to SDL.
     const DrawList& Build();
@@ -30,6 +31,7 @@ public:
 private:
     void Upload(int x, int y, Pixels pixels) const;
 
+    AtlasPages pages;
     std::shared_ptr<SDL_Renderer> sdl;
     int textureSize;
     std::shared_ptr<SDL_Texture> texture;

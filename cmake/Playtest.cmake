@@ -1,0 +1,36 @@
+# The headless driver, and its scripts as tests.
+
+add_layer(playtesting FOLDERS tests/playtest/driver tests/playtest/subjects USES game)
+target_include_directories(playtesting PUBLIC tests)
+
+# Each file subjects/<Name>Subject.cpp defines Add<Name>Subject, so a new subject needs no list to be edited.
+block()
+    file(GLOB subjects CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/playtest/subjects/*Subject.cpp)
+    foreach(file IN LISTS subjects)
+        cmake_path(GET file STEM subject)
+        string(APPEND declarations "void Add${subject}(Playbook& book);\n")
+        string(APPEND functions "    Add${subject},\n")
+    endforeach()
+    file(CONFIGURE OUTPUT generated/PlaytestSubjects.h CONTENT [[
+#pragma once
+
+struct Playbook;
+
+@declarations@
+inline constexpr void (*kPlaytestSubjects[])(Playbook&) = {
+@functions@};
+]])
+endblock()
+
+add_executable(playtest tests/playtest/main.cpp)
+target_link_libraries(playtest PRIVATE playtesting)
+add_dependencies(playtest resources)
+
+file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/scripts/*.play)
+foreach(script IN LISTS scripts)
+    cmake_path(GET script STEM name)
+    add_test(NAME Script.${name} COMMAND playtest run ${script})
+    set_tests_properties(Script.${name} PROPERTIES TIMEOUT 300)
+endforeach()
+add_test(NAME Playtest.tour COMMAND playtest tour tour)
+set_tests_properties(Playtest.tour PROPERTIES TIMEOUT 900)

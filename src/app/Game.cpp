@@ -1,0 +1,28 @@
+#include "app/Game.h"
+
+#include "Version.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "kit/Kit.h"
+
+namespace {
+
+void BuildTitleCard(Node& root) {
+    Node& content = kit::Screen(root);
+    kit::Rays(content, {0, 200}, 1000);
+    kit::Picture(content, "Logo", {0, 200}, "logo");
+    kit::Label(content, "Version", {0, -600}, 400, std::string(kVersion), kit::kNote);
+    kit::Button(content, "btnQuit", {0, -400}, kit::kPrimary, TextId::Close).onClick.Add(Engine::RequestQuit);
+}
+
+}  // namespace
+
+void RegisterTemplates() {
+    Templates::Register("Scene/TitleCard", BuildTitleCard);
+}
+
+void StartGame() {
+    RegisterTemplates();
+    Scenes::Start("TitleCard");
+}
