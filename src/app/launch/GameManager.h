@@ -1,0 +1,32 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/scene/Component.h"
+
+// The application root, which lives from the launch scene to the end of the process. It starts the services, ticks the
+// timers and the battle, owns the global pause, and saves whenever the player may not come back.
+class GameManager : public Component {
+public:
+    static constexpr bool debug = false;
+
+    static inline Ref<GameManager> instance;
+
+    // While the game is paused the timers, the battle and the tweens stand still; screens still get their frames.
+    bool IsGamePause() const { return isGamePause; }
+    void PauseGame();
+    void UnPauseGame();
+
+    // Starts the SDKs that the remote start-up configuration has keys for. Without a configuration `config` is null.
+    void OnInitConfig(const nlohmann::ordered_json& config);
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+    void OnDestroyed() override;
+
+private:
+    bool isGamePause = false;
+};
