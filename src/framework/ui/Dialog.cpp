@@ -65,7 +65,7 @@ void Dialog::OnDestroyed() {
     Announce(std::exchange(onDestroy, {}));
 }
 
-void Dialog::Announce(const Moment& moment) {
+void Dialog::Announce(Moment moment) {
     moment.plain();
     moment.withDialog(*this);
 }

@@ -74,7 +74,8 @@ private:
         list.Add(std::move(action));
         return *this;
     }
-    void Announce(const Moment& moment);
+    // By value: a callback may deactivate the dialog, which empties the lists.
+    void Announce(Moment moment);
     void Animate(const Tween& tween, void (Dialog::*finish)());
     void FinishOpening();
 

@@ -25,7 +25,9 @@ public:
 
     // The one root, made on first use.
     static DialogRoot& Init();
-    // Brings the dialog to the top of the layer, or of the nearest layer that exists.
+    // The node of that layer, or of the nearest one that exists.
+    static Node& LayerNode(int layer);
+    // Brings the dialog to the top of the layer.
     static void SetDialogLayer(Dialog& dialog, int layer);
 
     void OnCreated() override;

@@ -2,9 +2,9 @@
 
 #include "engine/core/Action.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 class Text;
-class Tween;
 
 // The progress bar of the launch and loading screens.
 class LoadingBar : public Component {
@@ -23,5 +23,5 @@ public:
 
 private:
     float value = 0;
-    Ref<Tween> tweener;
+    Tween tweener;
 };

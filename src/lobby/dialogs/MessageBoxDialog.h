@@ -31,11 +31,8 @@ public:
     // Answers the box for the player after `duration` seconds.
     MessageBoxDialog& SetAutoClose(float duration, bool defaultIsOk);
 
-    void OnDeactivated() override;
-
 private:
     void Answer(bool isOk);
 
-    // False from an answer until the next message.
-    bool awaitsAnswer = false;
+    int messagesShown = 0;
 };

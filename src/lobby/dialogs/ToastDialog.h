@@ -29,10 +29,8 @@ public:
     static ToastDialog* ShowToast(std::string_view msg, float duration = kBrief);
     void Toast(std::string_view msg, float duration);
 
-    void OnActivated() override;
-
 private:
     void FitToText();
 
-    Ref<Tween> tweener;
+    Tween tweener;
 };

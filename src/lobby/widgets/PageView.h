@@ -4,10 +4,10 @@
 
 #include "engine/core/Action.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/PointerHandlers.h"
 
 class ScrollView;
-class Tween;
 
 // Three pages side by side in the scroll view on the same node. Code turns them; the player's drag does not.
 class PageView : public Component, public DragHandler {
@@ -40,7 +40,7 @@ private:
     ScrollView& Scroll() const;
 
     int currentPageIndex = -1;
-    Ref<Tween> slide;
+    Tween slide;
     bool isDrag = false;
     bool stopMove = true;
     float startTime = 0;
