@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "framework/pools/MonoRecycleItem.h"
+
+class BulletGo;
+class Muzzle;
+
+// The pattern of pips on a die's face. The pips are its muzzles, and fire in turn.
+class BarrelGo : public MonoRecycleItem {
+public:
+    static constexpr std::string_view kTypeName = "BarrelGo";
+
+    // Sets up the pools "Barrel1" to "Barrel7".
+    static void InitPools();
+    // Takes the pattern of that many pips from its pool and shows it under `parent`.
+    static BarrelGo& Show(Node& parent, int pips);
+
+    const std::vector<Ref<Muzzle>>& Muzzles();
+    void Fire(BulletGo& bullet);
+
+private:
+    std::vector<Ref<Muzzle>> muzzles;
+    size_t firedMuzzleId = 0;
+};

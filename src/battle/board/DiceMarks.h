@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/pools/Lease.h"
+#include "framework/pools/MonoRecycleItem.h"
+
+// The badges by which a die shows what strengthens or hampers it. Each is an effect under the die's effect node.
+class DiceMarks {
+public:
+    // No rings, no badge.
+    void ShowCritical(Node& effectNode, int rings);
+    void ShowSpeed(Node& effectNode, int rings);
+    void ShowHell(Node& effectNode, bool isShown);
+    void ShowLunar(Node& effectNode, bool isShown);
+    void ShowTime(Node& effectNode, bool isShown);
+
+    bool IsAnyShown() const { return critical || light || hell || lunar || time; }
+    void Clear();
+
+private:
+    Lease<MonoRecycleItem> critical;
+    Lease<MonoRecycleItem> light;
+    Lease<MonoRecycleItem> hell;
+    Lease<MonoRecycleItem> lunar;
+    Lease<MonoRecycleItem> time;
+};
