@@ -1,0 +1,23 @@
+#pragma once
+
+#include "abilities/skills/SkillBase.h"
+
+// Changes weapon with its pips: a plain shot, then one shot for each pip at different viruses, and at last a slow
+// sniper shot that takes all of a small virus's hit points and a share of a boss's.
+class SkillGun : public SkillBase {
+public:
+    enum class Mode { Normal, Mutiple, Sniple };
+
+    Mode mode = Mode::Normal;
+    float damageSclBoss = 0;
+
+    void RefreshData() override;
+    void RunOnNormal(DiceGo& die) override;
+
+private:
+    enum Slot { kBossShare };
+
+    void DeInit() override { mode = Mode::Normal; }
+    void LoadBullet(BulletGo& bulletGo, DiceGo& die) override;
+    void ShootSpread(DiceGo& die);
+};
