@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "kit/Kit.h"
+#include "lobby/dialogs/templates/DialogTemplates.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void BuildTitleCard(Node& root) {
 }  // namespace
 
 void RegisterTemplates() {
+    RegisterDialogTemplates();
     Templates::Register("Scene/TitleCard", BuildTitleCard);
 }
 

@@ -22,7 +22,10 @@ float FaceWidth(ButtonStyle style) {
 }  // namespace
 
 ::Button& Button(Node& parent, std::string name, Vec2 position, ButtonStyle style) {
-    return Tappable(Picture(parent, std::move(name), position, SpriteOf(Shape::Button, style.hue), style.size).node);
+    Image& face = Picture(parent, std::move(name), position, SpriteOf(Shape::Button, style.hue), style.size);
+    // A larger button has rounder corners and a deeper lip.
+    face.detailScale = std::clamp(style.size.y / 88, 0.8f, 1.35f);
+    return Tappable(face.node);
 }
 
 ::Button& Button(Node& parent, std::string name, Vec2 position, ButtonStyle style, Caption caption) {

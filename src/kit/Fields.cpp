@@ -48,6 +48,7 @@ TextInput& TextField(Node& parent, std::string name, Vec2 position, float width,
     field.placeholder = Label(well, "Placeholder", {}, room, std::move(placeholder), kNote.Sized(kBody.size)).node;
     field.label = Label(well, "Text", {}, room, {}, kHeading);
     field.caret = Picture(field.label->node, "Caret", {}, {}, {4, 42}, kGold).node;
+    field.caret->SetActive(false);
     return field;
 }
 

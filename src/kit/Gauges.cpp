@@ -26,7 +26,7 @@ CounterParts Pill(Node& parent, std::string name, Vec2 position, float width, Ar
 CounterParts Badge(Node& parent, std::string name, Vec2 position, float diameter, Hue hue, Caption caption) {
     Image& disc = Icon(parent, std::move(name), position, SpriteOf(Shape::Badge, hue), diameter);
     return {disc.node, disc,
-            Label(disc.node, "Text", {0, diameter * 0.03f}, diameter * 0.78f, std::move(caption), {diameter * 0.52f})};
+            Label(disc.node, "Text", {0, diameter * 0.03f}, diameter * 0.78f, std::move(caption), {diameter * 0.46f})};
 }
 
 GrooveParts Groove(Node& parent, std::string name, Vec2 position, Vec2 size, Hue hue) {
@@ -36,6 +36,16 @@ GrooveParts Groove(Node& parent, std::string name, Vec2 position, Vec2 size, Hue
     Image& fill = Capsule(track, "Fill", {}, SpriteOf(Shape::Bar, hue), track.Size());
     fill.node.SetAnchor({0, 0.5f}).SetPivot({0, 0.5f});
     return {groove, track, fill, Label(groove, "Label", {0, 1}, size.x - size.y, {}, {size.y * 0.66f})};
+}
+
+Node& StretchFill(const GrooveParts& groove) {
+    // The round ends are not part of the length, so that the least progress is a bead and not a squashed bar.
+    const float ends = groove.track.Size().y;
+    Node& span = groove.track.AddChild("Span").Stretch({ends / 2, 0});
+    Node& length = span.AddChild("Length").Stretch();
+    groove.fill.node.SetParent(length);
+    groove.fill.node.SetPivot({0.5f, 0.5f}).Stretch({-ends / 2, 0});
+    return length;
 }
 
 }  // namespace kit

@@ -35,6 +35,9 @@ struct GrooveParts {
 // A bar for code that sets the fill's width itself. It starts full.
 GrooveParts Groove(Node& parent, std::string name, Vec2 position, Vec2 size, Hue hue);
 
+// Makes the fill follow the node that is returned, for a slider to stretch.
+Node& StretchFill(const GrooveParts& groove);
+
 template <class SliderType>
 struct BarParts {
     SliderType& slider;
@@ -47,7 +50,7 @@ template <std::derived_from<Slider> SliderType = Slider>
 BarParts<SliderType> Bar(Node& parent, std::string name, Vec2 position, Vec2 size, Hue hue) {
     const GrooveParts groove = Groove(parent, std::move(name), position, size, hue);
     auto& slider = groove.node.Add<SliderType>();
-    slider.SetFillRect(groove.fill.node.Stretch());
+    slider.SetFillRect(StretchFill(groove));
     return {slider, groove.fill, groove.label};
 }
 

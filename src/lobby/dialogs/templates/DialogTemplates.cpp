@@ -98,10 +98,10 @@ Node& AddLoadingLook(Node& content, const LoadingLook& style) {
     Node& look = content.AddChild(style.name);
     kit::Rays(look, {0, 130}, 1000, style.light.WithAlpha(0.7f));
     kit::Ribbon(look, {0, 430}, 480, style.title, style.hue);
-    kit::Picture(look, "Ground", {0, -30}, "glow", {760, 120}, kit::kInk);
+    for (const float x : {-160.0f, 160.0f}) kit::Picture(look, "Shadow", {x, -22}, "glow", {320, 70}, kit::kInk);
     kit::Picture(look, "Left", {-140, 110}, style.left).node.Add<kit::Bob>(Vec2{0, 18}, 0.7f);
     kit::Picture(look, "Right", {140, 110}, style.right).node.SetScale({-1, 1}).Add<kit::Bob>(Vec2{0, 18}, 0.8f);
-    kit::Sparkles(look, {0, 150}, {620, 380});
+    kit::Sparkles(look, {0, 150}, {680, 440});
     Node& tip = kit::Tray(look, "Tip", {0, -210}, {620, 150}).node;
     kit::Paragraph(tip, "Text", {}, {560, 120}, style.tip);
     return look;
