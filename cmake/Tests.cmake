@@ -5,7 +5,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/Playtest.cmake)
 # runs every test in a process of its own.
 add_executable(unit_tests)
 target_folders(unit_tests tests/support tests/engine tests/framework tests/kit tests/sdk tests/backend tests/app
-    tests/battle tests/abilities tests/ai tests/lobby tests/services tests/settings tests/tools)
+    tests/battle tests/abilities tests/ai tests/lobby tests/services tests/settings tests/tools tests/playtest/checks)
 target_include_directories(unit_tests PRIVATE tests)
 target_link_libraries(unit_tests PRIVATE playtesting game bakery gmock gtest)
 add_dependencies(unit_tests resources)
