@@ -1,0 +1,83 @@
+#pragma once
+
+#include "abilities/skills/TimedSkill.h"
+
+// The kinds that lay fields on their lane and forget them: a field lives out its time whatever becomes of the die.
+
+// Every shot scatters a thorn patch for each pip, whether or not there is a virus.
+class SkillThorn : public SkillBase {
+public:
+    int damageThorn = 0;
+    float lifetimeThorn = 0;
+
+    void RefreshData() override;
+    void RunOnNormal(DiceGo& die) override;
+    int CalcuIncreForUpgrade() const override { return GainPerSecond(kStingDamage, {Pips()}); }
+
+private:
+    enum Slot { kStingDamage, kPatchSeconds };
+};
+
+// Every shot plants a mine, whether or not there is a virus. A special one takes a share of its victims' hit points.
+class SkillLandMine : public SkillBase {
+public:
+    static constexpr float BombRadius = 0.4f;
+
+    float damageScl = 0;
+    float specialPr = 0;
+
+    void RefreshData() override;
+    void RunOnNormal(DiceGo& die) override;
+
+private:
+    enum Slot { kSpecialShare, kSpecialChance };
+};
+
+// Any shot may also send a log up the lane from its end.
+class SkillRollWood : public SkillBase {
+public:
+    static constexpr float DAMAGE_RADIUS = 0.2f;
+
+    int atk = 0;
+    float pr = 0;
+
+    void RefreshData() override;
+    void RunOnNormal(DiceGo& die) override;
+
+private:
+    enum Slot { kLogDamage, kLogChance };
+};
+
+// Puts something in the viruses' way at a steady pace.
+class ObstacleSkill : public TimedSkill {
+public:
+    float lifetime = 0;
+
+    void RefreshData() final;
+
+protected:
+    using TimedSkill::TimedSkill;
+
+private:
+    enum Slot { kLifetime, kInterval };
+
+    virtual void LayAt(Vec2 lanePoint) const = 0;
+};
+
+class SkillSandSwamp : public ObstacleSkill {
+public:
+    static constexpr float MoveSpdScl = -0.5f;
+
+    SkillSandSwamp() : ObstacleSkill("SkillSandSwamp") {}
+
+private:
+    void LayAt(Vec2 lanePoint) const override;
+};
+
+class SkillShield : public ObstacleSkill {
+public:
+    SkillShield() : ObstacleSkill("SkillShield") {}
+
+private:
+    void LayAt(Vec2 lanePoint) const override;
+};
