@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/core/BattleBase.h"
+#include "framework/core/Singleton.h"
+
+class Node;
+
+// The owner of the battle that is running, if any. It builds the battle behind the loading screen, ticks it once a
+// frame, and dismantles it when it has been settled or left.
+class BattleModule : public Singleton<BattleModule> {
+public:
+    // Null between battles.
+    std::shared_ptr<BattleBase> battle;
+
+    // The running battle, or null when there is none or it is of another class.
+    template <class Battle = BattleBase>
+    static Battle* Current() {
+        return dynamic_cast<Battle*>(Instance().battle.get());
+    }
+    // A battle of that type exists.
+    static bool Is(BattleType battleType);
+
+    void OnInit() override;
+
+    // Throws std::invalid_argument for a type that has no opponents.
+    void StartNewFight(BattleType battleType);
+    void OnUpdate();
+    // These raise BATTLE_PAUSE_CHANGE. Without a battle they do nothing.
+    static void PauseBattle();
+    static void UnPauseBattle();
+    static bool IsPaused();
+    static void StopBattle();
+
+    // Books a battle that the last run left unfinished. No battle is ever resumed.
+    void CheckIfNeedResumeFight();
+    void SaveBattleInfo();
+
+    // The layers of the battle screen for effects over the dice and viruses, and under them.
+    static Node& EffectRoot();
+    static Node& EffectRootBg();
+
+private:
+    void OpenScreen();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// What a co-op wave brings: normal viruses; a tiny boss with normal and fast ones; one big boss; or two.
+enum class WaveClass { Normal, Multi, Boss, DoubleBoss };
+
+WaveClass ClassOfWave(int wave);
+
+inline bool IsBossWave(int wave) {
+    return ClassOfWave(wave) >= WaveClass::Boss;
+}
