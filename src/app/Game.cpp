@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "Version.h"
+#include "abilities/fields/templates/FieldTemplates.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -21,6 +22,7 @@ void BuildTitleCard(Node& root) {
 
 void RegisterTemplates() {
     RegisterDialogTemplates();
+    RegisterFieldTemplates();
     Templates::Register("Scene/TitleCard", BuildTitleCard);
 }
 

@@ -11,9 +11,9 @@
 #include "baker/art/ArtSteps.h"
 #include "baker/art/ContactSheet.h"
 #include "baker/core/Bakery.h"
+#include "baker/sound/SoundStep.h"
 #include "baker/tables/TableSteps.h"
 #include "baker/text/TextSteps.h"
-#include "baker/sound/SoundStep.h"
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
 
@@ -23,7 +23,7 @@ constexpr const char* kUsage = "usage: baker [--sheet OUT.png ATLAS [NAME-PREFIX
 
 void BakeEverything() {
     const BakeStep steps[] = {
-        AtlasJobs, FontJobs, SoundJobs, LanguageJobs, TableJobs, TextJobs, OnlineJobs,
+        AtlasJobs, FontJobs, SoundJobs, LanguageJobs, TableJobs, TextJobs, OnlineJobs, ScreenJobs,
     };
     Bake(steps, kResourceSources, Resources::Root());
 }

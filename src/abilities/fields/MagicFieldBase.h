@@ -32,10 +32,13 @@ protected:
     // An override ends by calling its base.
     virtual void DeInit();
 
+    // A Brute or a great boss, of whose hit points a blast or a sword takes a smaller share.
+    static bool WithstandsBlasts(const VirusGo& virus);
+
     // Deals damage in the name of the die that laid the field.
     void Strike(VirusGo& virus, const BigInt& damage, float crtPr) const;
-    // In world units.
-    float DistanceTo(const VirusGo& virus) const;
+    // The viruses of the field's lane that are less than `radius` away, the rearmost first.
+    std::vector<VirusGo*> VirusesWithin(float radius) const;
 };
 
 // A field that lies on the lane for a while, and knows which viruses are in it.

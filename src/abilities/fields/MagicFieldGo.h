@@ -7,6 +7,7 @@
 
 #include "abilities/fields/MagicFieldBase.h"
 #include "app/enums/DiceEnum.h"
+#include "app/sound/AudioSourceCell.h"
 #include "engine/physics/Collider.h"
 #include "framework/pools/MonoRecycleItem.h"
 #include "framework/pools/PoolHelper.h"
@@ -53,6 +54,10 @@ public:
     void EnterCheckTrigger(VirusGo& virus);
     // `prefix` and the field's id.
     std::string TimerKey(std::string_view prefix) const;
+    // The viruses of the host's lane that are less than `radius` from a point of the world, the rearmost first.
+    std::vector<VirusGo*> VirusesAround(Vec2 point, float radius) const;
+    // Only the fields of the player's own side are heard.
+    void PlaySound(std::string_view clip, AudioPlayType playType = AudioPlayType::Normal) const;
 
     void OnRecycle() final;
 
@@ -64,11 +69,12 @@ protected:
 
     // Changes from the detection area to the acting one. False if that has happened already.
     bool Trigger();
-    // Only the fields of the player's own side are heard.
-    bool IsHeard() const;
+    // The field goes when that effect does.
+    void EndWith(MonoRecycleItem& effect);
 
 private:
     Lease<CoroutineTask> expiry;
+    Lease<MonoRecycleItem> finale;
 };
 
 // These sit on a field's colliders, and pass on the viruses' bodies that they meet.

@@ -17,7 +17,7 @@ public:
     template <class... Arg>
     static Signature SignatureOf() {
         static_assert(sizeof...(Arg) <= 1, "an event carries at most one argument");
-        return (Signature{}, ..., Signature{&typeTag<std::remove_cvref_t<Arg>>});
+        return Signature{&typeTag<std::remove_cvref_t<Arg>>...};
     }
 
     template <class Owner, class Class, class... Arg>

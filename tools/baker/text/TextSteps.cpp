@@ -58,7 +58,6 @@ std::vector<BakeJob> TextJobs(const std::filesystem::path& sources) {
     std::vector<BakeJob> jobs;
     for (const auto& file : FindSources(sources / "text", ".txt")) jobs.push_back(PlainTextJob(file));
     for (const auto& file : FindSources(sources / "text", ".json")) jobs.push_back(EncryptedJob(kTextFolder, file));
-    jobs.push_back(FinishedJob("ScreenSetting", Source::Read(sources / "ScreenSetting.txt").text));
     return jobs;
 }
 
@@ -70,4 +69,8 @@ std::vector<BakeJob> OnlineJobs(const std::filesystem::path& sources) {
         }
     }
     return jobs;
+}
+
+std::vector<BakeJob> ScreenJobs(const std::filesystem::path& sources) {
+    return {FinishedJob("ScreenSetting", Source::Read(sources / "ScreenSetting.txt").text)};
 }

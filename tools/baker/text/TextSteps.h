@@ -10,3 +10,6 @@ std::vector<BakeJob> TextJobs(const std::filesystem::path& sources);
 
 // Encrypts the files of online/ to Config/Online/.
 std::vector<BakeJob> OnlineJobs(const std::filesystem::path& sources);
+
+// The ideal screen that layouts are fitted to: its short side, its long side, and which of them counts for more.
+std::vector<BakeJob> ScreenJobs(const std::filesystem::path& sources);

@@ -19,7 +19,6 @@ private:
     void DeInit() override;
 
     Lease<Effect_P_Landmine> effect;
-    Lease<MonoRecycleItem> explosion;
     bool isSpecial = false;
 };
 

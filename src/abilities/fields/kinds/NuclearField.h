@@ -13,7 +13,6 @@ public:
 
 private:
     void OnSetup() override;
-    void DeInit() override;
 
     Lease<Effect_IV_Nuclear> effect;
 };
