@@ -26,6 +26,9 @@ public:
     void ResetGiftBeans(std::vector<GiftBean> gifts) { giftBeans = std::move(gifts); }
     std::string GetDescription() const;
 
+    // In the order of the gift table.
+    static std::vector<GiftBean> GiftsWithIds(const std::vector<int>& ids);
+
     void Fields(auto&& field) {
         field("cell", cell);
         field("currentTimes", currentTimes);

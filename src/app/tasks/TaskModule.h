@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "app/enums/BattleType.h"
 #include "app/tasks/Task.h"
@@ -14,6 +13,7 @@
 class TaskModule : public Singleton<TaskModule> {
 public:
     TaskModule();
+    void OnInit() override;
 
     // Everything that a task might count is reported here; this never throws. For PveWave, `times` is the wave reached.
     void OnTaskProcess(TaskType taskType, TaskBattleType battleType = TaskBattleType::None,

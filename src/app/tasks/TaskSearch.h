@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/tasks/Task.h"
@@ -19,13 +20,13 @@ public:
 
     // Starts over with the tasks that the player has now.
     void Fresh();
-    // Valid until the next Fresh.
-    const TaskList& Find(const SearchCell& deed);
+    // Null when there are none. Shared, so that a Fresh does not take the list from under whoever walks it.
+    std::shared_ptr<const TaskList> Find(const SearchCell& deed);
     // The daily tasks, then the weekly one.
     const TaskList& AllTasks() const { return allTasks; }
 
 private:
     // Has an entry only for the types of the current tasks.
-    std::map<TaskType, std::map<SearchCell, TaskList>> cacheDic;
+    std::map<TaskType, std::map<SearchCell, std::shared_ptr<const TaskList>>> cacheDic;
     TaskList allTasks;
 };

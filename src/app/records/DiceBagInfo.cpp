@@ -1,0 +1,74 @@
+#include "app/records/DiceBagInfo.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "app/config/GameConfig.h"
+#include "app/dice/DiceModule.h"
+#include "app/tasks/TaskModule.h"
+#include "engine/core/EnumNames.h"
+#include "framework/events/EventManager.h"
+#include "services/analytics/AnalyticsUtil.h"
+
+namespace {
+
+constexpr std::array kStarterDeck = {DiceEnum::DICE_FIRE, DiceEnum::DICE_ELECT, DiceEnum::DICE_WIND, DiceEnum::DICE_ICE,
+                                     DiceEnum::DICE_BROKEN};
+
+}  // namespace
+
+void DiceBagInfo::AddDice(DiceEnum diceEnum, int num, bool isInvokeDiceChangeEvent) {
+    // First, because it refuses a kind that cannot be collected.
+    const RareEnum rarity = DiceModule::Instance().GetRareEnum(diceEnum);
+    if (itemsHave.contains(diceEnum)) {
+        itemsHave.at(diceEnum).chipNum += num;
+    } else {
+        Unlock(diceEnum, std::max(num - 1, 0));
+    }
+
+    TaskModule& tasks = TaskModule::Instance();
+    tasks.OnTaskProcess(TaskType::GetRareDicePiece, TaskBattleType::None, ToInt(rarity), num);
+    tasks.OnTaskProcess(TaskType::GetDicePiece, TaskBattleType::None, {}, num);
+    if (isInvokeDiceChangeEvent) EventManager::InvokeEvent(EventID::DICEBAG_CHANGED);
+}
+
+void DiceBagInfo::Unlock(DiceEnum diceEnum, int chipNum) {
+    itemsHave[diceEnum] = DiceItem(diceEnum, DiceModule::Instance().InitBaseLvOf(diceEnum), chipNum, true);
+    RefreshCrt();
+
+    const size_t owned = itemsHave.size();
+    AnalyticsUtil::LogForPlayer("User_UnlockedDiceNumChange", {{"num_old", owned - 1}, {"num_new", owned}});
+    AnalyticsUtil::LogForPlayer("User_UnlockDice", {{"dice_id", diceEnum}});
+}
+
+void DiceBagInfo::SetNewStatus(DiceEnum diceEnum) {
+    itemsHave.at(diceEnum).isNew = false;
+}
+
+void DiceBagInfo::RefreshCrt() {
+    const DiceModule& catalogue = DiceModule::Instance();
+    float sum = GameConfig::DICE_CRT;
+    for (const auto& [kind, item] : itemsHave) {
+        const auto& costs = catalogue.DiceCostDic().at(catalogue.SummaryOf(kind).rare);
+        for (int lv = 1; lv <= item.baseLv; ++lv) sum += costs.at(lv).crtLvUp;
+    }
+    crt = sum;
+    EventManager::InvokeEvent(EventID::GLOBAL_CRT_CHANGED);
+}
+
+void DiceBagInfo::CheckAndRepair() {
+    for (auto& [kind, item] : itemsHave) item.baseLv = std::max(item.baseLv, DiceModule::Instance().InitBaseLvOf(kind));
+}
+
+void DiceBagInfo::FillDefaults() {
+    groups.assign(kGroupCount, DiceGroup{{kStarterDeck.begin(), kStarterDeck.end()}});
+    for (const DiceEnum kind : kStarterDeck) itemsHave[kind] = DiceItem(kind);
+    RefreshCrt();
+}
+
+void DiceBagInfo::CheckValue() {
+    // Without a deck no battle could ever start, so such a record is as good as unreadable.
+    if (curGroupIdx < 0 || curGroupIdx >= std::ssize(groups)) throw std::out_of_range("there is no current deck");
+    CheckAndRepair();
+}

@@ -1,0 +1,106 @@
+#include "app/records/UserInfo.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/config/ConfigHelper.h"
+#include "engine/core/DateTime.h"
+#include "framework/events/EventManager.h"
+#include "services/analytics/AnalyticsUtil.h"
+
+namespace {
+
+void ChangeBalance(int& balance, int change, EventID event, std::string_view logName, EventValue reason) {
+    const int old = balance;
+    const int now = balance += change;
+    EventManager::InvokeEvent(event);
+    AnalyticsUtil::LogForPlayer(logName,
+                                {{"num_old", old}, {"num_new", now}, {"num_change", change}, {"reason", reason}});
+}
+
+void LogNumChange(std::string_view logName, int old, int now) {
+    AnalyticsUtil::LogForPlayer(logName, {{"num_old", old}, {"num_new", now}});
+}
+
+}  // namespace
+
+void UserInfo::AddGold(int gold, CoinChangeReasonEnum reasonEnum) {
+    ChangeBalance(Gold, gold, EventID::GOLD_CHANGED, "CoinChange", reasonEnum);
+}
+
+void UserInfo::AddDiamond(int diamond, DiamondChangeReasonEnum reasonEnum) {
+    ChangeBalance(Diamond, diamond, EventID::DIAMOND_CHANGED, "DiamondChange", reasonEnum);
+}
+
+bool UserInfo::ConsumeGold(int gold, CoinChangeReasonEnum reasonEnum) {
+    if (Gold < gold) return false;
+    AddGold(-gold, reasonEnum);
+    return true;
+}
+
+bool UserInfo::ConsumeDiamond(int diamond, DiamondChangeReasonEnum reasonEnum) {
+    if (Diamond < diamond) return false;
+    AddDiamond(-diamond, reasonEnum);
+    return true;
+}
+
+void UserInfo::AddGrail(int grail) {
+    const int old = std::exchange(Grail, std::max(0, Grail + grail));
+    if (Grail > MaxGrail) {
+        const int oldMax = std::exchange(MaxGrail, Grail);
+        RefreshPassReward();
+        LogNumChange("User_MaxGrailChange", oldMax, MaxGrail);
+    }
+    RefreshPlayerLv();
+    EventManager::InvokeEvent(EventID::GRAIL_CHANGED);
+    AnalyticsUtil::LogForPlayer("User_GrailChange", {{"num_old", old}, {"num_new", Grail}, {"num_change", grail}});
+}
+
+void UserInfo::RefreshPlayerLv() {
+    const int now = GameConfig::PlayerLvForGrailNum(Grail);
+    const int old = std::exchange(playerLv, now);
+    if (old == now) return;
+    EventManager::InvokeEvent<std::pair<int, int>>(EventID::PLAYERlV_CHANGED, {old, now});
+    LogNumChange("User_LvChange", old, now);
+}
+
+void UserInfo::RefreshPassReward() {
+    const auto rows = ConfigHelper::GetConfig<PassRewardBean>();
+    for (int i = std::max(UnlockedPassRewardIdx, 0); i < std::ssize(rows) && rows[i].Grail <= MaxGrail; ++i) {
+        UnlockedPassRewardIdx = i;
+        for (PassNodeState* node : {&NormalPass.at(i), &VipPass.at(i)}) {
+            if (*node != PassNodeState::Claimed) *node = PassNodeState::Claimable;
+        }
+    }
+    EventManager::InvokeEvent(EventID::GRAIL_PASSREWARD_CHANGED);
+}
+
+void UserInfo::AddWinNum(int num) {
+    winNum += num;
+    LogNumChange("User_WinNumChange", winNum - num, winNum);
+}
+
+float UserInfo::WinPr() const {
+    const int battles = winNum + loseNum;
+    return battles == 0 ? 0 : static_cast<float>(winNum) / static_cast<float>(battles);
+}
+
+void UserInfo::SetPVETimes(int value) {
+    pveTimes = value;
+    EventManager::InvokeEvent(EventID::PVE_TIMES_CHANGED);
+}
+
+void UserInfo::SetIsWatchedPVPAd(bool state) {
+    if (std::exchange(isWatchedPVPAd, state) == state) return;
+    if (!state) lastWatchedPVPAdTime = static_cast<int64_t>(DateTime::UtcNow().SecondsSince(DateTime::UnixEpoch()));
+    EventManager::InvokeEvent(EventID::PVP_AD_WATCHEDFLAG_CHANGED);
+}
+
+void UserInfo::AddBoxPiece(int num) {
+    BoxPieceNum += num;
+    EventManager::InvokeEvent(EventID::BOXPIECE_CHANGED);
+}
+
+void UserInfo::ConsumeBoxPiece(int num) {
+    AddBoxPiece(-num);
+}
