@@ -1,0 +1,21 @@
+#include "sdk/local/LocalJournal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/DateTime.h"
+#include "engine/system/DataFolder.h"
+
+void LocalJournal::Write(std::string_view line) const {
+    std::string entry = DateTime::Now().ToString() + ' ' + std::string(line.substr(0, kMaxLineBytes));
+    std::ranges::replace_if(entry, [](unsigned char c) { return std::iscntrl(c); }, ' ');
+    entry += '\n';
+
+    const auto file = DataFolder::Path() / fileName;
+    std::error_code error;
+    const uintmax_t size = file_size(file, error);
+    if (!error && size + entry.size() > kMaxBytes) rename(file, DataFolder::Path() / (fileName + ".old"), error);
+    std::ofstream(file, std::ios::app) << entry;
+}

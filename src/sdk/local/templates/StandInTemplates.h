@@ -1,0 +1,4 @@
+#pragma once
+
+// The screens of the local stand-ins: the placeholder ad and the sign-in phrase.
+void RegisterStandInTemplates();
