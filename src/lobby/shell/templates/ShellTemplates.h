@@ -1,0 +1,4 @@
+#pragma once
+
+// The lobby's frame.
+void RegisterShellTemplates();
