@@ -2,11 +2,15 @@
 
 #include "Version.h"
 #include "abilities/fields/templates/FieldTemplates.h"
+#include "battle/screens/templates/BattleScreenTemplates.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "kit/Kit.h"
+#include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/templates/DialogTemplates.h"
+#include "lobby/guide/GuideDialog.h"
+#include "lobby/results/templates/ResultTemplates.h"
 
 namespace {
 
@@ -22,6 +26,10 @@ void BuildTitleCard(Node& root) {
 
 void RegisterTemplates() {
     RegisterDialogTemplates();
+    RegisterBattleScreenTemplates();
+    RegisterResultTemplates();
+    // TODO(tutorial): the real template.
+    DialogManager::Register<GuideDialog>([](Node& root) { root.Add<GuideDialog>(); });
     RegisterFieldTemplates();
     Templates::Register("Scene/TitleCard", BuildTitleCard);
 }

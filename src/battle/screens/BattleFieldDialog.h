@@ -30,4 +30,7 @@ public:
 protected:
     void OnRouletteEnded() override;
     void OfferExit() override;
+
+private:
+    void Surrender();
 };

@@ -39,6 +39,7 @@ public:
 
 private:
     Sequence Unroll(Node& banner, Node& bannerContent);
+    int Wave() const;
 
     Sequence startSequence;
     Sequence waveSequence;

@@ -9,6 +9,7 @@
 
 class CoroutineTask;
 class Fighter;
+class FighterMView;
 
 // What the screens of all three modes have: the field, the views of the upper and the lower side, the start banner,
 // and the places that the tutorial points at. The player is always the lower side.
@@ -22,6 +23,8 @@ public:
     // The merge tip is offered once a battle.
     bool hasShowTips = false;
 
+    // The player's own panel.
+    FighterMView& Desk() const;
     // The dice on the player's board.
     int GetDiceNumber() const;
 
@@ -37,7 +40,6 @@ protected:
     void Bind(BattleBase& battle, Fighter& up, Fighter& down);
     // Runs `action` when a banner has had its time, unless the battle stops first.
     void AfterBanner(float seconds, Action<> action);
-    void RefreshBuyHand();
     static void OpenGuide(bool isPvP);
 
 private:

@@ -26,7 +26,6 @@ public:
 
     void OnCreated() override;
     void OnStarted() override;
-    void OnDestroyed() override;
 
 protected:
     void OfferExit() override;

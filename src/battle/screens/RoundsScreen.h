@@ -1,13 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "app/enums/MonsterEnum.h"
 #include "battle/screens/BattleScreen.h"
 
 class BossRoulette;
 class Button;
 class Image;
+class RoundBattle;
 class Text;
 
 // The screen of a battle that is fought in rounds, a duel or practice: each round has its boss drawn, a start flash
@@ -32,6 +33,9 @@ public:
     void OnDestroyed() override;
 
 protected:
+    static constexpr int kQuestionLayer = 2;
+
+    RoundBattle& Battle() const;
     virtual void OnRouletteEnded() {}
     // The player has asked to leave in the middle of a fight.
     virtual void OfferExit() = 0;
@@ -39,5 +43,6 @@ protected:
 private:
     void OnSurrenderClick();
 
-    int shownSeconds = 0;
+    // What the clock shows, so that it is only written anew when that changes.
+    std::optional<int> shownSeconds;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/screens/views/FighterDetailView.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 
 class Button;
@@ -30,4 +31,7 @@ public:
     void SetBuyGuideHandStatus();
     void HideBuyGuideHand();
     void DidClickBuy();
+
+private:
+    Sprite affordableFace, tooDearFace;
 };

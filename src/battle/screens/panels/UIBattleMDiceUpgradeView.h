@@ -37,6 +37,7 @@ public:
 
 private:
     bool IsWorthBuying(int cost) const;
+    void ShowWhetherTooDear();
     void PowerUp();
 
     Ref<Fighter> host;

@@ -1,0 +1,212 @@
+#include "battle/screens/templates/BattleScreenTemplates.h"
+
+#include "abilities/fields/MagicFieldManager.h"
+#include "battle/board/DiceContent.h"
+#include "battle/board/templates/BoardTemplates.h"
+#include "battle/guard/PauseInBattle.h"
+#include "battle/screens/BattleFieldDialog.h"
+#include "battle/screens/BattleFieldPVEDialog.h"
+#include "battle/screens/BossRoulette.h"
+#include "battle/screens/PracticeFieldDialog.h"
+#include "battle/screens/panels/FighterEView.h"
+#include "battle/screens/panels/FighterMView.h"
+#include "battle/screens/templates/BannerParts.h"
+#include "battle/screens/templates/DamageTableParts.h"
+#include "battle/screens/templates/LaneParts.h"
+#include "battle/screens/templates/PanelParts.h"
+#include "battle/shots/BulletManager.h"
+#include "battle/shots/HUDManager.h"
+#include "engine/behaviour/BehaviourTree.h"
+#include "engine/ui/LinearLayout.h"
+#include "kit/Kit.h"
+#include "lobby/dialogs/DialogManager.h"
+
+namespace {
+
+constexpr Vec2 kFieldCentre{0, 60};
+constexpr LaneColours kOwnRoad{Color::Hex(0x7D86DE), Color::Hex(0x454A9C)};
+constexpr LaneColours kRivalRoad{Color::Hex(0xC272AE), Color::Hex(0x6E3A7C)};
+constexpr LaneColours kSharedRoad{Color::Hex(0x63B9CC), Color::Hex(0x2F628F)};
+
+// Where a side lies, seen from the middle of the field.
+struct SidePlan {
+    std::vector<Vec2> lane;
+    BoardLayout board;
+
+    SidePlan Mirrored() const {
+        SidePlan upper = *this;
+        for (Vec2& corner : upper.lane) corner.y = -corner.y;
+        upper.board.centre.y = -board.centre.y;
+        upper.board.isMine = false;
+        return upper;
+    }
+};
+
+SidePlan DuelPlan() {
+    return {{{-325, -420}, {-325, -79.9f}, {325, -79.9f}, {325, -420}},
+            {.centre = {0, -295}, .edgeStations = {0, 1, 2, 3, 4, 5, 9, 10, 14}}};
+}
+
+SidePlan CoopPlan() {
+    return {{{-325, -463}, {-325, 0}, {325, 0}},
+            {.centre = {0, -215}, .isRival = false, .edgeStations = {0, 1, 2, 3, 4, 5, 10}}};
+}
+
+// The layers of a battle screen that the modes fill, from back to front. Between the last two lies all that moves.
+struct ScreenLayers {
+    Node& ground;
+    Node& signs;
+    Node& front;
+};
+
+FighterView& AddSide(Node& field, std::string name, const SidePlan& plan, Node& air) {
+    Node& node = field.AddChild(std::move(name));
+    auto& side = node.Add<FighterView>();
+    side.btTree = node.Add<BehaviourTree>();
+    side.pathTransf = node.AddChild("pathTransf");
+    for (const Vec2 corner : plan.lane) side.pathTransf->AddChild("Corner", corner);
+    side.diceContent = BuildBoard(node, plan.board);
+    side.effectRoot = air.AddChild(node.name + "Effects", plan.board.centre);
+    return side;
+}
+
+ScreenLayers BuildBattleScreen(Node& root, BattleScreen& screen, BattleMapView& map, const SidePlan& plan,
+                               bool showsUpperSide = true) {
+    Node& content = kit::Screen(root);
+    root.Add<PauseInBattle>();
+    AddPanelSlabs(content, showsUpperSide);
+    Node& field = content.AddChild("Field", kFieldCentre);
+    screen.mapView = map;
+    auto& fields = root.Add<MagicFieldManager>();
+
+    Node& ground = field.AddChild("Ground");
+    map.effectRootBg = field.AddChild("effectRootBg");
+    fields.containerLow = field.AddChild("containerLow");
+    Node& sides = field.AddChild("Sides");
+    Node& signs = field.AddChild("Signs");
+    map.monsterRoot = field.AddChild("monsterRoot");
+    fields.containerHigh = field.AddChild("containerHigh");
+    field.AddChild("Bullets").Add<BulletManager>();
+    map.effectRoot = field.AddChild("effectRoot");
+    Node& air = field.AddChild("Air");
+    field.AddChild("Numbers").Add<HUDManager>();
+
+    screen.upFighterView = AddSide(sides, "upFighterView", plan.Mirrored(), air);
+    screen.downFighterView = AddSide(sides, "downFighterView", plan, air);
+    screen.upDetailView = AddHeader(content, *screen.upFighterView);
+    screen.downDetailView = AddDesk(content, *screen.downFighterView);
+    BuildDragImage(content);
+    return {ground, signs, content};
+}
+
+// Returns the keep at its end.
+Node& AddDuelLane(Node& ground, const SidePlan& plan) {
+    const bool isMine = plan.board.isMine;
+    AddRoads(ground, {plan.lane}, isMine ? kOwnRoad : kRivalRoad);
+    AddPortal(ground, plan.lane.front());
+    return AddKeep(ground, isMine ? "downEndImg" : "upEndImg", plan.lane.back(), isMine ? "keep_blue" : "keep_red");
+}
+
+// `side` is 1 for the upper side and -1 for the lower.
+template <std::derived_from<FighterPVPView> View>
+View& AddLives(Node& signs, float side) {
+    Node& node = signs.AddChild(side > 0 ? "upEnvView" : "downEnvView");
+    auto& view = node.Add<View>();
+    view.monsterProgress = kit::Picture(node, "monsterProgress", {0, side * 45}, "round", {22, 6}, kit::kGold);
+    view.monsterProgress->detailScale = 0.1f;
+    view.monsterProgress->node.SetActive(false);
+    Node& hearts = node.AddChild("Hearts", {290, side * 19});
+    for (size_t i = 0; i < view.HP.size(); ++i) {
+        Node& place = kit::Icon(hearts, "Place", {(static_cast<float>(i) - 1) * 46, 0}, "heart_empty", 42).node;
+        view.HP[i] = kit::Icon(place, "Heart", {}, "heart", 42).node;
+    }
+    return view;
+}
+
+void AddRoundControls(const ScreenLayers& layers, RoundsScreen& screen, kit::Art exitIcon) {
+    screen.surrenderBtn =
+        kit::IconButton(layers.signs, "surrenderBtn", {-322, 0}, exitIcon, kit::kTool.Sized({72, 68}));
+    const auto clock = kit::Pill(layers.signs, "Clock", {}, 200, "clock");
+    clock.image.node.SetSize({68, 68});
+    clock.text.size = kit::kHeading.size;
+    screen.imgBoss = clock.image;
+    screen.txtTime = clock.text;
+    screen.startFlash = AddStartFlash(layers.front);
+    screen.randomBoss = AddRoulette(layers.front);
+}
+
+void BuildBattleFieldDialog(Node& root) {
+    auto& dialog = root.Add<BattleFieldDialog>();
+    const SidePlan plan = DuelPlan();
+    const ScreenLayers layers = BuildBattleScreen(root, dialog, root.Add<BattleMapPVPView>(), plan);
+    dialog.upEndImg = AddDuelLane(layers.ground, plan.Mirrored());
+    dialog.downEndImg = AddDuelLane(layers.ground, plan);
+    dialog.upEnvView = AddLives<FighterPVPView>(layers.signs, 1);
+    dialog.downEnvView = AddLives<FighterPVPView>(layers.signs, -1);
+    AddRoundControls(layers, dialog, "flag");
+}
+
+void BuildPracticeFieldDialog(Node& root) {
+    auto& dialog = root.Add<PracticeFieldDialog>();
+    const SidePlan plan = DuelPlan();
+    const ScreenLayers layers = BuildBattleScreen(root, dialog, root.Add<BattleMapPVPView>(), plan, false);
+    AddDuelLane(layers.ground, plan);
+    dialog.upEnvView = AddLives<FighterPracticeView>(layers.signs, 1);
+    dialog.downEnvView = AddLives<FighterPVPView>(layers.signs, -1);
+    // Nobody plays the upper side, but abilities that reach across still need its board to be set up.
+    dialog.upFighterView->node.alpha = 0;
+    for (Node* unused :
+         {&dialog.upDetailView->node, &dialog.upEnvView->node, dialog.downEnvView->node.Find("Hearts")}) {
+        unused->SetActive(false);
+    }
+    AddDamageTable(layers.front);
+    AddRoundControls(layers, dialog, "home");
+}
+
+void AddWaveSign(Node& signs, BattleFieldPVEDialog& dialog) {
+    Node& sign = signs.AddChild("WaveSign", {0, 438});
+    dialog.titleWaveTxt = kit::Ribbon(sign, {0, -8}, 360, {}, kit::Hue::Teal);
+    dialog.titleWaveTxt->node.Parent()->SetScale(0.8f);
+    Node& boss = kit::Well(sign, "Boss", {262, 0}, {196, 72}).node;
+    kit::Paragraph(boss, "Note", {-52, 0}, {72, 60}, TextId::NextBoss, kit::kNote.Sized(21));
+    dialog.bossImg = kit::Icon(boss, "bossImg", {}, "clock", 64);
+    dialog.addImg = kit::Icon(boss, "addImg", {}, "plus", 22);
+    dialog.boss1Img = kit::Icon(boss, "boss1Img", {}, {"BattleFieldAtlas", "horde"}, 56);
+    // The marks share their room: the more there are, the closer they stand.
+    Node& marks = boss.AddChild("Marks", {40, 0});
+    marks.Add<RowLayout>(-14.0f);
+    for (const auto& mark : {dialog.bossImg, dialog.boss1Img}) mark->node.SetParent(marks);
+    dialog.addImg->node.SetAnchoredPosition({44, -18}).MoveToFront();
+}
+
+void AddPieceSign(Node& signs, BattleFieldPVEDialog& dialog) {
+    Node& sign = signs.AddChild("PieceSign", {250, -440});
+    dialog.pieceNumTxt = kit::Pill(sign, "Pieces", {-28, 0}, 140, "piece").text;
+    dialog.addPieceNumTxt = kit::Label(sign, "addPieceNumTxt", {50, 1}, 64, {}, kit::kBody.Left().Tinted(kit::kMint));
+}
+
+void BuildBattleFieldPVEDialog(Node& root) {
+    auto& dialog = root.Add<BattleFieldPVEDialog>();
+    auto& map = root.Add<BattleMapPVEView>();
+    const SidePlan plan = CoopPlan(), upper = plan.Mirrored();
+    const ScreenLayers layers = BuildBattleScreen(root, dialog, map, plan);
+    map.magicFieldRootBg = root.Require<MagicFieldManager>().containerLow;
+    map.magicFieldRoot = root.Require<MagicFieldManager>().containerHigh;
+    AddRoads(layers.ground, {plan.lane, upper.lane}, kSharedRoad);
+    AddPortal(layers.ground, plan.lane.front());
+    AddPortal(layers.ground, upper.lane.front());
+    AddKeep(layers.ground, "Keep", plan.lane.back(), "keep_teal");
+    dialog.upEnvView = layers.signs.AddChild("upEnvView").Add<FighterPVEView>();
+    dialog.downEnvView = layers.signs.AddChild("downEnvView").Add<FighterPVEView>();
+    AddWaveSign(layers.signs, dialog);
+    AddPieceSign(layers.signs, dialog);
+    AddCoopBanners(layers.front, dialog);
+}
+
+}  // namespace
+
+void RegisterBattleScreenTemplates() {
+    DialogManager::Register<BattleFieldDialog>(BuildBattleFieldDialog);
+    DialogManager::Register<BattleFieldPVEDialog>(BuildBattleFieldPVEDialog);
+    DialogManager::Register<PracticeFieldDialog>(BuildPracticeFieldDialog);
+}

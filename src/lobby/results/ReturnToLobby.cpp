@@ -1,0 +1,14 @@
+#include "lobby/results/ReturnToLobby.h"
+
+#include "lobby/dialogs/DialogManager.h"
+#include "lobby/dialogs/LoadingDialog.h"
+
+void ReturnToLobby() {
+    constexpr int kLayer = 8;
+    constexpr float kSeconds = 1;
+    auto* loading = DialogManager::Open<LoadingDialog>(kLayer);
+    if (!loading) return;
+    loading->Loading(kSeconds, [] {
+        if (Dialog* lobby = DialogManager::GetDialog("MainDialog")) lobby->node.SetActive(true);
+    });
+}
