@@ -2,7 +2,10 @@
 
 #include "Version.h"
 #include "abilities/fields/templates/FieldTemplates.h"
+#include "battle/board/templates/BoardTemplates.h"
+#include "battle/lane/templates/VirusTemplates.h"
 #include "battle/screens/templates/BattleScreenTemplates.h"
+#include "battle/shots/templates/ShotTemplates.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -10,6 +13,7 @@
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/templates/DialogTemplates.h"
 #include "lobby/guide/GuideDialog.h"
+#include "lobby/guide/templates/GuideTemplates.h"
 #include "lobby/results/templates/ResultTemplates.h"
 
 namespace {
@@ -30,6 +34,10 @@ void RegisterTemplates() {
     RegisterResultTemplates();
     // TODO(tutorial): the real template.
     DialogManager::Register<GuideDialog>([](Node& root) { root.Add<GuideDialog>(); });
+    RegisterBoardTemplates();
+    RegisterShotTemplates();
+    RegisterVirusTemplates();
+    RegisterGuideTemplates();
     RegisterFieldTemplates();
     Templates::Register("Scene/TitleCard", BuildTitleCard);
 }

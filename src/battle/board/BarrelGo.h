@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,10 @@ class Muzzle;
 class BarrelGo : public MonoRecycleItem {
 public:
     static constexpr std::string_view kTypeName = "BarrelGo";
+    static constexpr std::string_view kFolder = "PoolPrototype/Barrel";
 
+    // The template and the pool of the pattern with that many pips.
+    static std::string NameOf(int pips);
     // Sets up the pools "Barrel1" to "Barrel7".
     static void InitPools();
     // Takes the pattern of that many pips from its pool and shows it under `parent`.

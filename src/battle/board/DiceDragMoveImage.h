@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "framework/pools/Lease.h"
 
 class BarrelGo;
 class DiceGo;
@@ -24,10 +25,11 @@ public:
     void OnDragEnd();
     void ChangeBarrel();
 
+    static bool IsHolding(const DiceGo& dice);
     // Ends the drag if it is this die's.
     static void Release(const DiceGo& dice);
 
 private:
     Ref<DiceGo> diceGo;
-    Ref<BarrelGo> barrel;
+    Lease<BarrelGo> barrel;
 };

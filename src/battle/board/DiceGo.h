@@ -90,6 +90,8 @@ public:
     void UpMergeLv();
     // A die that loses its last pip leaves the board.
     void DownMergeLv();
+    // Leaves the board to a die of as many pips and a random kind of the deck, which is the result.
+    DiceGo& ReplaceFromDeck(bool showGenAni = true);
     // The kind has been powered up.
     void OnUpUpgradeLv();
     void Slient();
@@ -167,9 +169,14 @@ public:
     static int DiceMergeLvCompare(const DiceGo& a, const DiceGo& b) { return a.mergeLv - b.mergeLv; }
 
 private:
+    void StandOn(DiceStation& station);
     void AddMergeLv(int pips);
     void CheckShouldAddBuffs();
     void ReplaceBarrel(int pips);
+    float BaseShotInterval() const;
+    // What the other board's Time die makes of this one's pace.
+    float PaceUnderTime();
+    VirusGo* PickTarget() const;
     void SearchNearby(const Filter& filter, SeekDirection excluded, bool isRecursion, std::vector<DiceGo*>& found);
 
     const DiceSummaryBean* summary = nullptr;

@@ -3,6 +3,9 @@
 #include "framework/pools/Lease.h"
 #include "framework/pools/MonoRecycleItem.h"
 
+class ExpressionEffect;
+class RowAuraEffect;
+
 // The badges by which a die shows what strengthens or hampers it. Each is an effect under the die's effect node.
 class DiceMarks {
 public:
@@ -13,13 +16,13 @@ public:
     void ShowLunar(Node& effectNode, bool isShown);
     void ShowTime(Node& effectNode, bool isShown);
 
-    bool IsAnyShown() const { return critical || light || hell || lunar || time; }
+    bool IsAnyShown() const;
     void Clear();
 
 private:
-    Lease<MonoRecycleItem> critical;
-    Lease<MonoRecycleItem> light;
-    Lease<MonoRecycleItem> hell;
-    Lease<MonoRecycleItem> lunar;
-    Lease<MonoRecycleItem> time;
+    Lease<RowAuraEffect> critical;
+    Lease<RowAuraEffect> light;
+    Lease<ExpressionEffect> hell;
+    Lease<ExpressionEffect> lunar;
+    Lease<ExpressionEffect> time;
 };

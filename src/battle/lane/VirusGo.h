@@ -25,6 +25,7 @@ public:
     static constexpr std::string_view kTypeName = "VirusGo";
     // The name of the child whose collider the fields on the lane feel.
     static constexpr std::string_view kBodyName = "BodyRadius";
+    static constexpr std::string_view kFolder = "PoolPrototype/Virus";
 
     enum class DeathReasonEnum { ATTACK, End, SystemRecycle };
 
@@ -104,6 +105,8 @@ public:
     void ClearBuffs();
 
 protected:
+    static constexpr float kGrowSeconds = 0.4f;
+
     virtual void ShowGenAnim();
 
     // The virus stands still until this has played.
@@ -111,10 +114,11 @@ protected:
 
 private:
     void SetHP(const BigInt& value);
+    void LeaveLane();
     void ShowFarewell() const;
     void PassNode();
     void ReachEnd();
     void ShowDangerGuide();
-    void TakeLivesAndLeave();
+    void TakeLives();
     void ReportKill(const Fighter& killer) const;
 };

@@ -9,7 +9,9 @@
 
 class Fighter;
 class IHurt;
+class Image;
 class VirusGo;
+struct BulletLook;
 
 // A shot on its way from a pip to a virus. It always arrives, after a time that is fixed at its launch, and then deals
 // the hits that the die's skill gave it. If the virus goes first, the bullet fizzles out.
@@ -30,15 +32,17 @@ public:
     bool isShoting = false;
     // The colour in which it fizzles out.
     Color color = kWhite;
+    // Both point up; the bullet turns towards its target at the launch. Not every bullet has a trail.
+    Ref<Image> picture;
+    Ref<Image> trail;
 
+    void Wear(const BulletLook& look);
     void SetBulletInfo(Fighter& owner, DiceEnum kind, VirusGo& target);
     // Launches the bullet from where it is.
     void StartMove();
     void OnRecycle() override;
 
 protected:
-    // Dresses the bullet for its kind.
-    virtual void OnLoaded() {}
     // Shows the impact, before the hits are dealt.
     virtual void OnWillHurt() {}
 

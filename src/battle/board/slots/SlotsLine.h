@@ -30,6 +30,8 @@ protected:
     float CellLength();
     // Shows one cell for each of the entries.
     void LayOutCells();
+    // The indices of the cells with that face, in order.
+    std::vector<int> CellsShowing(int slotsID) const;
     void SpinTo(int cellIndex, Action<> onCompletion);
 
     std::vector<SlotsCellData> slotsCellDatas;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+
+class BulletGo;
+
+// One pip of a die. Bullets leave from it, and it kicks at every shot.
+class Muzzle : public Component {
+public:
+    void Shot(BulletGo& bullet);
+
+private:
+    Tween sequence;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The ten kinds of virus, the bosses among them.
+void RegisterVirusTemplates();

@@ -1,0 +1,50 @@
+#include "battle/shots/HUD.h"
+
+#include "engine/core/Random.h"
+#include "engine/draw/Text.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+constexpr float kNumberSeconds = 0.7f;
+constexpr float kNumberRise = 70;
+constexpr glm::ivec2 kLeastOffset{-20, -10};
+constexpr glm::ivec2 kGreatestOffset{20, 20};
+constexpr float kOffsetStep = 3;
+
+}  // namespace
+
+void HUD::OnCreated() {
+    txtDamage = node.Require<Text>();
+    for (int axis : {0, 1}) {
+        offset[axis] = static_cast<float>(Random::Cosmetic().Range(kLeastOffset[axis], kGreatestOffset[axis]));
+    }
+}
+
+void HUD::SetDamage(const BigInt& damage, bool critical) {
+    StepOffset();
+    const Vec2 start = node.AnchoredPosition() + offset;
+    node.SetAnchoredPosition(start);
+    txtDamage->SetText(damage.ToString());
+    txtDamage->color = critical ? CriticalColor : NormalColor;
+
+    sequence.Kill();
+    sequence = Tweens::MakeSequence(*this)
+                   .Append(Tweens::MoveAnchored(node, start + Vec2{0, kNumberRise}, kNumberSeconds))
+                   .Insert(kNumberSeconds / 2, Tweens::Fade(*txtDamage, 0, kNumberSeconds / 2))
+                   .SetEase(Ease::OutSine)
+                   .OnComplete({this, &HUD::ReturnToPool});
+}
+
+void HUD::OnRecycle() {
+    sequence.Kill();
+    MonoRecycleItem::OnRecycle();
+}
+
+void HUD::StepOffset() {
+    const Vec2 range = kGreatestOffset - kLeastOffset;
+    offset += kOffsetStep;
+    for (int axis : {0, 1}) {
+        if (offset[axis] > static_cast<float>(kGreatestOffset[axis])) offset[axis] -= range[axis];
+    }
+}

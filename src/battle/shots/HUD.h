@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/number/BigInt.h"
+#include "engine/core/Color.h"
+#include "engine/tween/Tween.h"
+#include "framework/pools/MonoRecycleItem.h"
+
+class Text;
+
+// One damage number. It rises from where it is put, fades, and returns to its pool by itself.
+class HUD : public MonoRecycleItem {
+public:
+    static constexpr std::string_view kTypeName = "HUD";
+    static constexpr std::string_view kFolder = "PoolPrototype";
+    static constexpr Color NormalColor = Color::Bytes(255, 255, 153);
+    static constexpr Color CriticalColor = Color::Bytes(245, 147, 49);
+
+    void OnCreated() override;
+    void SetDamage(const BigInt& damage, bool critical);
+    void OnRecycle() override;
+
+private:
+    void StepOffset();
+
+    Ref<Text> txtDamage;
+    Tween sequence;
+    // It moves on at every showing, so that the numbers of close hits do not cover one another.
+    Vec2 offset{};
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The bullets and the damage number.
+void RegisterShotTemplates();

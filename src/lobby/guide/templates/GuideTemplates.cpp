@@ -1,0 +1,18 @@
+#include "lobby/guide/templates/GuideTemplates.h"
+
+#include "kit/Kit.h"
+#include "lobby/dialogs/DialogManager.h"
+#include "lobby/guide/DangerGuideDialog.h"
+
+namespace {
+
+void BuildDangerGuideDialog(Node& root) {
+    root.Add<DangerGuideDialog>();
+    kit::Overlay(root);
+}
+
+}  // namespace
+
+void RegisterGuideTemplates() {
+    DialogManager::Register<DangerGuideDialog>(BuildDangerGuideDialog);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The tutorial and the help screens.
+void RegisterGuideTemplates();
