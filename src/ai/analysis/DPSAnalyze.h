@@ -7,7 +7,6 @@
 #include "app/number/BigInt.h"
 
 class DPSCell;
-class DPSGroup;
 class FighterAIAnalyze;
 
 // What the computer player reads from its fighter's damage statistics: which kinds deal the most, and what a pip is
@@ -31,8 +30,6 @@ public:
     BigInt AvgDpsMergelv1ForMerge() const;
 
 private:
-    const DPSGroup& Dps() const;
-
     const FighterAIAnalyze& analyze;
     std::vector<DiceEnum> lastDPSDices;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <queue>
+#include <deque>
 #include <set>
 #include <string>
 
@@ -15,8 +14,8 @@ public:
     // Takes note of the table's ids. Throws, and changes nothing, when it cannot be read or has an id twice.
     void BuySequenceCheck(const std::string& text);
 
-    // Nothing for a formation that has no sequence.
-    std::optional<std::queue<DiceEnum>> GetBuySequence(int config_id) const;
+    // Empty for a formation that has no sequence.
+    std::deque<DiceEnum> GetBuySequence(int config_id) const;
 
 private:
     std::set<int> config_id_set;

@@ -22,6 +22,12 @@ struct AIFormation {
     float operate_time = 0;
     // 0 leaves each kind its own chance.
     float crt_chance = 0;
+
+    // Makes it look like a fair match for a player with so many trophies.
+    void SetGrailAround(int userGrail, int spread = 100) {
+        grail_min = userGrail - spread;
+        grail_max = userGrail + spread;
+    }
 };
 
 // A co-op partner for players up to `player_lv`.
