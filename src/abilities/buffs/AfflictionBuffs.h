@@ -3,6 +3,7 @@
 #include "abilities/buffs/MonsterBuff.h"
 
 class Effect_BV_Absorb;
+class ExpressionEffect;
 class Fighter;
 
 // The buffs that a virus carries for the rest of its life without being slowed by them.
@@ -14,7 +15,7 @@ public:
     float crtPr = 0;
     Ref<Fighter> host;
 
-    void Init(VirusGo& virus, int damagePoison, float crtPr, Fighter& host);
+    void Init(VirusGo& virus, int damage, float critChance, Fighter& shooter);
     void OnBuffStart() override;
 
 private:
@@ -30,7 +31,7 @@ class MonsterBuffCrack : public MonsterBuff {
 public:
     float crack = 0;
 
-    void Init(VirusGo& virus, float crack);
+    void Init(VirusGo& virus, float extraDamage);
     void OnBuffStart() override;
 
 private:
@@ -46,7 +47,7 @@ public:
     float cdTime = 0;
     Ref<Fighter> host;
 
-    void Init(VirusGo& virus, int sp, float cdTime, Fighter& host);
+    void Init(VirusGo& virus, int amount, float interval, Fighter& shooter);
     void OnBuffStart() override;
 
 private:
@@ -64,7 +65,7 @@ public:
     float crtPr = 0;
     Ref<Fighter> fighter;
 
-    void Init(VirusGo& virus, int damageInfect, float infectTime, float crtPr, Fighter& fighter);
+    void Init(VirusGo& virus, int damage, float seconds, float critChance, Fighter& shooter);
     void OnBuffStart() override;
 
 private:

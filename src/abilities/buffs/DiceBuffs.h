@@ -29,7 +29,7 @@ class DiceBuffSlotsCriticalPr : public DiceBuff {
 public:
     float crtPr = 0;
 
-    void Init(DiceGo& die, float crtPr);
+    void Init(DiceGo& die, float extraChance);
 
 private:
     void RefreshDice(DiceGo& die) const override;

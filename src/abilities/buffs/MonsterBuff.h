@@ -7,7 +7,6 @@
 #include "abilities/buffs/IBuff.h"
 #include "framework/pools/PoolHelper.h"
 
-class ExpressionEffect;
 class VirusGo;
 
 // A status on a virus. Most last as long as the virus does, which returns them all when it leaves the lane.
@@ -29,9 +28,11 @@ public:
 protected:
     void DeInit() override;
 
-    // Shows the effect on the virus, for the buff to hold.
-    ExpressionEffect& ShowOverlay(ExpressionEffect& effect) const;
-    std::string TimerKey(std::string_view className) const;
+    // A buff has one timer at most, which ends with it. Its key is the class's name and the virus's id.
+    void StartTimer(std::string_view className, Action<> action, float delay, float interval, int loopNum);
+
+private:
+    std::string timerKey;
 };
 
 // A status that slows or stops the virus, which therefore works out its speed anew when it starts and when it ends.

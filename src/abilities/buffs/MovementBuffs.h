@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 
 class Effect_BV_Ice;
+class ExpressionEffect;
 class Fighter;
 
 // The buffs that hold a virus back. They do not add up: the virus goes by the strongest.
@@ -14,9 +15,9 @@ public:
     float ice = 0;
 
     // Starts the buff, or deepens the one that the virus has.
-    static void Chill(VirusGo& virus, float ice);
+    static void Chill(VirusGo& virus, float slow);
 
-    void Init(VirusGo& virus, float ice);
+    void Init(VirusGo& virus, float slow);
     void OnBuffStart() override;
     void AddIce(float iceIncre);
 
@@ -31,7 +32,7 @@ class MonsterBuffPause : public MovementBuff {
 public:
     float pauseTime = 0;
 
-    void Init(VirusGo& virus, float pauseTime);
+    void Init(VirusGo& virus, float seconds);
     void OnBuffStart() override;
 
 private:

@@ -9,7 +9,7 @@ public:
     int damage = 0;
     float crtPr = 0;
 
-    void Init(int damage, float crtPr);
+    void Init(int amount, float critChance);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };
 
@@ -28,6 +28,6 @@ public:
     float scale = 0;
     float crtPr = 0;
 
-    void Init(float scale, float crtPr);
+    void Init(float share, float critChance);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };

@@ -13,7 +13,7 @@ public:
     float bombRadius = 0;
     float crtPr = 0;
 
-    void Init(int bomb, float bombRadius, float crtPr);
+    void Init(int damage, float reach, float critChance);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };
 
@@ -24,7 +24,7 @@ public:
     float radius = 0;
     float crtPr = 0;
 
-    void Init(const BigInt& damageSolar, float radius, float crtPr);
+    void Init(const BigInt& damage, float reach, float critChance);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };
 
@@ -34,7 +34,7 @@ public:
     int elect = 0;
     float crtPr = 0;
 
-    void Init(int elect, float crtPr);
+    void Init(int damage, float critChance);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };
 
@@ -45,6 +45,6 @@ public:
     int num = 0;
     float crtPr = 0;
 
-    void Init(int damageElect, int num, float crtPr);
+    void Init(int damage, int chainLength, float critChance);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };

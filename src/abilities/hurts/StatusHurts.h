@@ -18,7 +18,7 @@ public:
     int damagePoison = 0;
     float crtPr = 0;
 
-    void Init(int damagePoison, float crtPr);
+    void Init(int damage, float critChance);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };
 
@@ -27,7 +27,7 @@ public:
     float pausePr = 0;
     float pauseTime = 0;
 
-    void Init(float pausePr, float pauseTime);
+    void Init(float chance, float seconds);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };
 
@@ -44,7 +44,7 @@ public:
     int sp = 0;
     float cdTime = 0;
 
-    void Init(int sp, float cdTime);
+    void Init(int amount, float interval);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };
 
@@ -54,7 +54,7 @@ public:
     float infectTime = 0;
     float crtPr = 0;
 
-    void Init(int damageInfect, float infectTime, float crtPr);
+    void Init(int damage, float seconds, float critChance);
     void Hurt(BulletGo& bulletGo, VirusGo& virusGo) override;
 };
 

@@ -19,6 +19,9 @@ SkillEnum GetSkillEnumOfSkill(const ISkill& skill);
 DiceGo* GetMaxMergeLvDiceGo(const Fighter& host, DiceEnum diceEnumSrc);
 DiceGo* GetMaxMergeLvDiceGoInNearby(DiceGo& diceGo, DiceEnum diceEnumSrc);
 
+// What a merge or a summoning brings: each kind of the deck is as likely as the others.
+DiceEnum RandomDeckKind(const Fighter& host);
+
 bool CheckDragOverEnable(const DiceGo& fromDiceGo, const DiceGo& toDiceGo);
 // Carries out a drop that CheckDragOverEnable allows.
 void OnDragOver(DiceGo& fromDiceGo, DiceGo& toDiceGo);

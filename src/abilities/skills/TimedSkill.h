@@ -35,10 +35,10 @@ protected:
 
     void DeInit() override;
 
-    // Both wait `seconds` before they first run the action. A timer that runs keeps its wait, and only the first
-    // of the two gives it a new interval.
+    // Both wait `seconds` before each run of the action. If the timer runs already, Every gives it the new interval
+    // from its next wait on, and StartIfIdle leaves it alone.
     void Every(float seconds, Action<> action);
-    void StartOnce(float seconds, Action<> action, int loopNum);
+    void StartIfIdle(float seconds, Action<> action, int loopNum);
     void StopTimers() { timer.Stop(); }
 
 private:

@@ -17,6 +17,10 @@ inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
+inline int FloorToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
+
 // The unit vector that points `degrees` away from the x axis.
 inline Vec2 Direction(float degrees) {
     return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};

@@ -61,7 +61,7 @@ protected:
 private:
     enum Slot { kLifetime, kInterval };
 
-    virtual void LayAt(Vec2 lanePoint) const = 0;
+    virtual void Fire() const = 0;
 };
 
 class SkillSandSwamp : public ObstacleSkill {
@@ -71,7 +71,7 @@ public:
     SkillSandSwamp() : ObstacleSkill("SkillSandSwamp") {}
 
 private:
-    void LayAt(Vec2 lanePoint) const override;
+    void Fire() const override;
 };
 
 class SkillShield : public ObstacleSkill {
@@ -79,5 +79,5 @@ public:
     SkillShield() : ObstacleSkill("SkillShield") {}
 
 private:
-    void LayAt(Vec2 lanePoint) const override;
+    void Fire() const override;
 };

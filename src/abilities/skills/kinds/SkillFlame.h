@@ -28,6 +28,7 @@ private:
     void LoadBullet(BulletGo& bulletGo, DiceGo& die) override;
     void BurnDown();
     void SetFlaming(bool value);
+    void RefreshBaseSprite() const;
     void RefreshEffect();
 
     // Shots since the last loss.

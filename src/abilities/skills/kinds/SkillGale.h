@@ -20,7 +20,8 @@ private:
     void OnSpdFatorState();
     void OnCDState();
     void ShowWhirl();
-    void Calm();
+    void StopTimers();
+    void HideMorph();
 
     SkillTimer flurryTimer{"SkillGale_SpdFactor"};
     SkillTimer calmTimer{"SkillGale_CD"};

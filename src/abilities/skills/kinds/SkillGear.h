@@ -14,7 +14,7 @@ public:
     int CalcuIncreForUpgrade() const override;
 
     // The size of the die's group, itself included.
-    void OnConnectRefresh(int connectNum);
+    void OnConnectRefresh(int groupSize);
 
 private:
     enum Slot { kBonusPerGear };

@@ -25,6 +25,8 @@ private:
     // Sets the phase of every Lunar die on the board.
     void CheckMode() const;
     void SetIsMode1(bool value);
+    void ShowLunarEffect();
+    void HideLunarEffect();
 
     bool isMode1 = false;
     bool isNotFirst = false;

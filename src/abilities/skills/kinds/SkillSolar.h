@@ -28,6 +28,7 @@ private:
     // Wakes every Solar die on the board, or puts them to sleep.
     void CheckWake() const;
     void SetIsWake(bool value);
+    void HideBlaze();
 
     bool isWake = false;
     bool isNotFirst = false;

@@ -9,6 +9,10 @@ public:
     enum class StateEnum { Normal, Mode1, Mode2 };
 
     StateEnum state = StateEnum::Normal;
+    // The seconds of each phase.
+    float timeNormal = 0;
+    float timeMode1 = 0;
+    float timeMode2 = 0;
 
     void RefreshData() override;
 
