@@ -3,6 +3,7 @@
 #include "kit/Kit.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/guide/DangerGuideDialog.h"
+#include "lobby/guide/GuideTipDialog.h"
 
 namespace {
 
@@ -15,4 +16,5 @@ void BuildDangerGuideDialog(Node& root) {
 
 void RegisterGuideTemplates() {
     DialogManager::Register<DangerGuideDialog>(BuildDangerGuideDialog);
+    DialogManager::Register<GuideTipDialog>([](Node& root) { root.Add<GuideTipDialog>(); });
 }
