@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "backend/Backend.h"
 #include "engine/net/HttpTransport.h"
 
@@ -19,6 +21,8 @@ public:
 
     // While this is off, nothing is reachable and every request fails.
     bool isOnline = true;
+    // Sees every exchange, and may spoil the response on its way back.
+    std::function<void(const HttpRequest&, HttpResponse&)> intercept;
 
 private:
     Backend backend;

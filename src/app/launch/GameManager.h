@@ -1,8 +1,8 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/scene/Component.h"
+
+class Json;
 
 // The application root, which lives from the launch scene to the end of the process. It starts the services, ticks the
 // timers and the battle, owns the global pause, and saves whenever the player may not come back.
@@ -18,7 +18,7 @@ public:
     void UnPauseGame();
 
     // Starts the SDKs that the remote start-up configuration has keys for. Without a configuration `config` is null.
-    void OnInitConfig(const nlohmann::ordered_json& config);
+    void OnInitConfig(const Json& config);
 
     void OnCreated() override;
     void OnStarted() override;
@@ -28,5 +28,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    static void InitGame();
+
     bool isGamePause = false;
 };

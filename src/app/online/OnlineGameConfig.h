@@ -14,6 +14,11 @@ namespace OnlineGameConfig {
 struct Scheme {
     std::string name;
     ABTestState state = ABTestState::Random;
+
+    void Fields(auto&& field) {
+        field("name", name);
+        field("state", state);
+    }
 };
 
 struct ABTestConfig {
@@ -27,12 +32,22 @@ struct ABTestConfig {
 struct GuardSweetProb {
     uint8_t num = 0;
     uint8_t prob = 0;
+
+    void Fields(auto&& field) {
+        field("num", num);
+        field("prob", prob);
+    }
 };
 
 struct PVPConfig {
     // A strong opponent after wins, an easy one after losses.
     GuardSweetProb guard;
     GuardSweetProb sweet;
+
+    void Fields(auto&& field) {
+        field("guard", guard);
+        field("sweet", sweet);
+    }
 };
 
 struct Config {

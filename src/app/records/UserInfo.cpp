@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/config/ConfigHelper.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/Time.h"
 #include "framework/events/EventManager.h"
 #include "services/analytics/AnalyticsUtil.h"
 
@@ -92,7 +92,7 @@ void UserInfo::SetPVETimes(int value) {
 
 void UserInfo::SetIsWatchedPVPAd(bool state) {
     if (std::exchange(isWatchedPVPAd, state) == state) return;
-    if (!state) lastWatchedPVPAdTime = static_cast<int64_t>(DateTime::UtcNow().SecondsSince(DateTime::UnixEpoch()));
+    if (!state) lastWatchedPVPAdTime = Time::UnixSeconds();
     EventManager::InvokeEvent(EventID::PVP_AD_WATCHEDFLAG_CHANGED);
 }
 

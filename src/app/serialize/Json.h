@@ -66,7 +66,8 @@ public:
     // A text as it is, null as the empty text, and anything else as its JSON.
     std::string ToString() const;
 
-    // Throws a JsonError when the value is not a T. A field that is missing or null keeps its default.
+    // Throws a JsonError when the value is not a T. A field that is missing or null keeps its default, and so does an
+    // array of fixed length that is given no elements.
     template <class T>
     T As() const {
         T target{};
@@ -173,6 +174,6 @@ template <class List>
 void Json::ReadList(List& list) const {
     const std::vector<Json> elements = GetElements();
     if constexpr (requires { list.resize(0); }) list.resize(elements.size());
-    Expect(list.size() == elements.size(), "an array has the wrong length");
+    Expect(list.size() == elements.size() || elements.empty(), "an array has the wrong length");
     for (size_t i = 0; i < elements.size(); ++i) elements[i].Read(list[i]);
 }

@@ -75,6 +75,10 @@ WallTime Time::Wall() {
     return CurrentClock().Wall();
 }
 
+int64_t Time::UnixSeconds() {
+    return std::chrono::floor<std::chrono::seconds>(Wall()).time_since_epoch().count();
+}
+
 std::chrono::seconds Time::UtcOffset(WallTime at) {
     return CurrentClock().UtcOffset(at);
 }

@@ -66,6 +66,7 @@ void SetSpeed(float speed);
 // Real seconds since the start, absences included.
 double Real();
 WallTime Wall();
+int64_t UnixSeconds();
 std::chrono::seconds UtcOffset(WallTime at);
 
 // For the frame loop. Without a clock of its own the engine reads the machine's.

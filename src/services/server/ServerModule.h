@@ -38,6 +38,8 @@ public:
     static void ToastForBusinessCode(int errorCode, std::string_view message);
 
 private:
+    void RetryLoginLater(Action<> onLoginSuccess);
+
     bool registerOrLogin_ing = false;
     bool configlist_ing = false;
 };

@@ -12,6 +12,12 @@ struct LoginResult {
     std::string authorization;
     // A cloud save, or empty.
     std::string progress;
+
+    void Fields(auto&& field) {
+        field("user_id", user_id);
+        field("authorization", authorization);
+        field("progress", progress);
+    }
 };
 
 // An account on the server; the player's own record is also called UserInfo.
@@ -20,6 +26,12 @@ struct UserInfo {
     int64_t user_id = 0;
     std::string authorization;
     std::string progress;
+
+    void Fields(auto&& field) {
+        field("user_id", user_id);
+        field("authorization", authorization);
+        field("progress", progress);
+    }
 };
 }  // namespace GameLogic
 
@@ -27,10 +39,17 @@ struct BindFacebookResult {
     // The social id already belongs to another account, which is `old`.
     bool has_old = false;
     std::optional<GameLogic::UserInfo> old;
+
+    void Fields(auto&& field) {
+        field("has_old", has_old);
+        field("old", old);
+    }
 };
 
 struct OldResult {
     std::optional<GameLogic::UserInfo> old;
+
+    void Fields(auto&& field) { field("old", old); }
 };
 
 // An opponent that the server knows. Its dice and their levels are numbers joined by "|".

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/records/PlayerData.h"
 #include "backend/InProcessTransport.h"
 #include "engine/draw/Text.h"
 #include "engine/system/Browser.h"
@@ -51,7 +52,7 @@ std::string DescribeNode(const Node& node) {
 
 GameSession::GameSession(const SessionOptions& options)
     : dataFolder(options.dataFolder.empty() ? temporaryFolder.Path() : options.dataFolder),
-      transport(std::make_unique<InProcessTransport>(Settings::Get(), dataFolder / "backend", clock)),
+      transport(std::make_unique<InProcessTransport>(Settings::Get(), options.backendFolder.empty() ? dataFolder / "backend" : options.backendFolder, clock)),
       engine({.clock = &clock, .seed = options.seed, .transport = transport.get(), .dataFolder = dataFolder}) {
     Settings::Get().OverrideServers(InProcessTransport::kUrl);
     Browser::UseOpener({this, [this](std::string_view url) { openedUrls.emplace_back(url); }});
@@ -59,6 +60,13 @@ GameSession::GameSession(const SessionOptions& options)
 }
 
 GameSession::~GameSession() = default;
+
+void GameSession::Launch() {
+    CounterInfo& counters = PlayerData::counterInfo();
+    counters.GuideStepID = GameConfig::GUIDE_ID_FINISH;
+    counters.SkipGuide = counters.isFreeChangeNameShow = counters.isPracticeHintShow = true;
+    WaitUntil([this] { return Find("MainDialog") && !Find("LaunchDialog"); }, "the lobby");
+}
 
 void GameSession::Step(int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -25,6 +25,8 @@ struct SessionOptions {
     uint32_t seed = 1;
     // Empty for a fresh temporary folder.
     std::filesystem::path dataFolder;
+    // Empty for a back end of the install's own; installs that share one find each other's accounts.
+    std::filesystem::path backendFolder;
     // What is started; a test of one screen may put its own set-up here.
     std::function<void()> start = StartGame;
 };
@@ -38,6 +40,10 @@ public:
 
     explicit GameSession(const SessionOptions& options = {});
     ~GameSession() override;
+
+    // Plays the launch through as a player who has finished the tutorial and seen its offers, and stops in the lobby.
+    // For a new player's launch, wait for "MainDialog" instead.
+    void Launch();
 
     void Step(int frames = 1);
     void Wait(double seconds);
@@ -66,6 +72,8 @@ public:
     // Leaves the game in the background for that long.
     void Away(double seconds);
     void SetNetwork(bool online);
+    // What lies between the game and its back end.
+    InProcessTransport& Wire() { return *transport; }
     // Moves the date, without any time passing in the game.
     void ShiftClock(double seconds);
 

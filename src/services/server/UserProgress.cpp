@@ -1,0 +1,187 @@
+#include "services/server/UserProgress.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "app/config/beans/PlayerLvDataBean.h"
+#include "app/dice/DiceModule.h"
+#include "app/network/NetTimeUtil.h"
+#include "app/records/PlayerData.h"
+#include "app/tasks/TaskModule.h"
+#include "engine/core/EnumNames.h"
+#include "framework/events/EventManager.h"
+#include "lobby/battlepage/MainDialog_View2.h"
+
+namespace {
+
+// A copy with fewer was written before the tasks were unlocked.
+constexpr size_t kDailyTasksOfAFullCopy = 2;
+
+void RequireOfCopy(bool holds, const char* what) {
+    if (!holds) throw std::runtime_error(std::string("the cloud save has ") + what);
+}
+
+bool IsCollectableKind(DiceEnum kind) {
+    if (!IsEnumerator(kind)) return false;
+    const DiceModule& catalogue = DiceModule::Instance();
+    return std::ranges::count(catalogue.GetDiceEnums(catalogue.SummaryOf(kind).rare), kind) > 0;
+}
+
+bool IsPassRow(const std::vector<PassNodeState>& row) {
+    return row.size() == PassRewardBean::kRowCount && std::ranges::all_of(row, IsEnumerator<PassNodeState>);
+}
+
+}  // namespace
+
+UserProgress UserProgress::FromRecords() {
+    const UserInfo& user = PlayerData::userInfo();
+    const CounterInfo& counters = PlayerData::counterInfo();
+    const DiceBagInfo& bag = PlayerData::diceBagInfo();
+    return {.IDFA = PlayerData::deviceInfo().idfa,
+            .AppsflyerId = PlayerData::deviceInfo().af_id,
+            .FacebookId = PlayerData::serverInfo().facebookID,
+            .LastLoginTime = PlayerData::timeInfo().lastLoginTime,
+            .SignInDays = counters.signinDays,
+            .TodaySigned = counters.todaySignined,
+            .UsrName = PlayerData::accountInfo().nickname,
+            .Gold = user.Gold,
+            .Diamond = user.Diamond,
+            .MetalCnt = user.BoxPieceNum,
+            .MetalOpenCnt = counters.pieceBoxOpenTimes,
+            .Grail = user.Grail,
+            .MaxGrail = user.MaxGrail,
+            .Level = user.playerLv,
+            .SetNameCnt = counters.changeNameCount,
+            .GuidIds = counters.GuideStepID,
+            .PvpWinCnt = user.winNum,
+            .PvpLoseCnt = user.loseNum,
+            .PvpCnt = PlayerData::battleInfo().NumPVPA(),
+            .PveTimeLeft = user.PVETimes(),
+            .Vip = user.isVip ? 1 : 0,
+            .FreeAwards = {user.NormalPass.begin(), user.NormalPass.end()},
+            .ChargeAwards = {user.VipPass.begin(), user.VipPass.end()},
+            .PotionsBag = bag.itemsHave,
+            .PotionFormation = bag.groups,
+            .FormationId = bag.curGroupIdx,
+            .PveCnt = PlayerData::battleInfo().NumPVEA(),
+            .taskProgress = PlayerData::taskInfo().GetTaskProgress(),
+            .shopProgress = PlayerData::shopInfo().GetProgress()};
+}
+
+bool UserProgress::IsFromThisDevice() const {
+    return AppsflyerId == PlayerData::deviceInfo().af_id && IDFA == PlayerData::deviceInfo().idfa;
+}
+
+void UserProgress::Check() const {
+    RequireOfCopy(Level >= 1 && Level <= std::ssize(GameConfig::PlayerLvDataList()), "a player level out of range");
+    RequireOfCopy(Gold >= 0 && Diamond >= 0 && Grail >= 0 && MaxGrail >= 0, "a negative balance");
+    RequireOfCopy(IsPassRow(FreeAwards) && IsPassRow(ChargeAwards), "a broken row of the pass");
+    CheckCollection();
+    if (HasShop()) CheckShop();
+}
+
+void UserProgress::CheckCollection() const {
+    for (const auto& [kind, item] : PotionsBag) {
+        RequireOfCopy(IsCollectableKind(kind) && item.type == kind, "an unknown kind of dice");
+        // A level that is merely too low for its rarity is raised afterwards.
+        RequireOfCopy(item.baseLv >= 0 && item.baseLv <= GameConfig::MAX_LV, "a dice level out of range");
+    }
+    RequireOfCopy(PotionFormation.size() == DiceBagInfo::kGroupCount, "the wrong number of decks");
+    RequireOfCopy(FormationId >= 0 && FormationId < DiceBagInfo::kGroupCount, "a deck index out of range");
+    for (const DiceGroup& deck : PotionFormation) {
+        std::set kinds(deck.items.begin(), deck.items.end());
+        std::erase_if(kinds, [this](DiceEnum kind) { return !PotionsBag.contains(kind); });
+        RequireOfCopy(deck.items.size() == DiceGroup::kSize && kinds.size() == DiceGroup::kSize,
+                      "a deck that is not five owned kinds");
+    }
+}
+
+void UserProgress::CheckShop() const {
+    for (const auto& offer : shopProgress.dscs) {
+        RequireOfCopy(offer && IsEnumerator(offer->itemType), "a broken offer in the shop");
+        const bool isOfDice = offer->itemType == DailyShopEnum::Dice;
+        RequireOfCopy(!isOfDice || IsCollectableKind(DiceEnum(offer->itemId)), "an offer of unknown dice");
+        // Throws for a chest that this version does not have.
+        offer->ItemList();
+    }
+}
+
+void UserProgress::Restore() const {
+    RestoreAccount();
+    RestoreWallet();
+    RestoreCareer();
+    RestorePass();
+    RestoreCollection();
+
+    TaskModule::Instance().CheckUnlock();
+    if (taskProgress.dts.size() >= kDailyTasksOfAFullCopy) PlayerData::taskInfo().CovertProgress(taskProgress);
+    if (HasShop()) PlayerData::shopInfo().CovertProgress(shopProgress);
+    if (MainDialog_View2::Instance) MainDialog_View2::Instance->CheckPracticeUnlock();
+    if (NetTimeUtil::IsTimeFetched()) PlayerData::timeInfo().StartWaitNextDay();
+
+    PlayerData::SaveAll();
+    EventManager::InvokeEvent(EventID::ON_PROGRESS_COVER);
+}
+
+void UserProgress::RestoreAccount() const {
+    PlayerData::timeInfo().lastLoginTime = LastLoginTime;
+    PlayerData::counterInfo().signinDays = SignInDays;
+    PlayerData::counterInfo().todaySignined = TodaySigned;
+    PlayerData::accountInfo().nickname = UsrName;
+    EventManager::InvokeEvent(EventID::CHANGE_NAME);
+    PlayerData::serverInfo().facebookID = FacebookId;
+}
+
+void UserProgress::RestoreWallet() const {
+    UserInfo& user = PlayerData::userInfo();
+    user.Gold = Gold;
+    EventManager::InvokeEvent(EventID::GOLD_CHANGED);
+    user.Diamond = Diamond;
+    EventManager::InvokeEvent(EventID::DIAMOND_CHANGED);
+    user.BoxPieceNum = MetalCnt;
+    EventManager::InvokeEvent(EventID::BOXPIECE_CHANGED);
+    PlayerData::counterInfo().pieceBoxOpenTimes = MetalOpenCnt;
+}
+
+void UserProgress::RestoreCareer() const {
+    UserInfo& user = PlayerData::userInfo();
+    user.Grail = Grail;
+    user.MaxGrail = MaxGrail;
+    EventManager::InvokeEvent(EventID::GRAIL_CHANGED);
+    user.playerLv = Level;
+    // Without the two levels, so that the lobby does not celebrate a level that was won long ago.
+    EventManager::InvokeEvent(EventID::PLAYERlV_CHANGED);
+
+    PlayerData::counterInfo().changeNameCount = SetNameCnt;
+    PlayerData::counterInfo().GuideStepID = GuidIds;
+    user.winNum = PvpWinCnt;
+    user.loseNum = PvpLoseCnt;
+    PlayerData::battleInfo().SetNumPVPA(PvpCnt);
+    PlayerData::battleInfo().SetNumPVEA(PveCnt);
+    user.SetPVETimes(PveTimeLeft);
+    EventManager::InvokeEvent(EventID::PVE_TIMES_CHANGED);
+}
+
+void UserProgress::RestorePass() const {
+    UserInfo& user = PlayerData::userInfo();
+    user.isVip = Vip == 1;
+    EventManager::InvokeEvent(EventID::VIP_STATUS_CHANGE);
+    std::ranges::copy(FreeAwards, user.NormalPass.begin());
+    std::ranges::copy(ChargeAwards, user.VipPass.begin());
+    // The copy does not say how far the pass is unlocked, so that is worked out again from the start.
+    user.UnlockedPassRewardIdx = 0;
+    user.RefreshPassReward();
+}
+
+void UserProgress::RestoreCollection() const {
+    DiceBagInfo& bag = PlayerData::diceBagInfo();
+    bag.itemsHave = PotionsBag;
+    bag.groups = PotionFormation;
+    bag.curGroupIdx = FormationId;
+    bag.CheckAndRepair();
+    bag.RefreshCrt();
+    EventManager::InvokeEvent(EventID::DICEBAG_CHANGED);
+    EventManager::InvokeEvent(EventID::ARRAY_STATUS_CHANGE);
+    EventManager::InvokeEvent(EventID::BASELVUP_CHANGED);
+}
