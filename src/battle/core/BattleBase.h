@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "battle/core/BattleBaseData.h"
@@ -31,10 +32,12 @@ public:
     void StopBgSound();
 
 protected:
-    // Sets the two sides against each other, and enters them in the FighterModule.
+    // Gives the two sides their records, sets them against each other, and enters them in the FighterModule.
     void Enlist(Fighter& up, Fighter& down);
     void PlayMusicOf(MonsterEnum boss);
 
 private:
     void RecycleResources();
+
+    std::array<Ref<Fighter>, 2> sides;
 };

@@ -24,8 +24,12 @@ public:
 
     void OnInit() override;
 
-    // Throws std::invalid_argument for a type that has no opponents.
+    // Throws for a type that has no opponents.
     void StartNewFight(BattleType battleType);
+    // Its two halves: a fresh record with both sides filled in, and the battle of such a record.
+    static std::shared_ptr<BattleBaseData> NewRecord(BattleType battleType);
+    void StartFight(std::shared_ptr<BattleBaseData> record);
+
     void OnUpdate();
     // These raise BATTLE_PAUSE_CHANGE. Without a battle they do nothing.
     static void PauseBattle();
@@ -33,6 +37,8 @@ public:
     static bool IsPaused();
     static void StopBattle();
 
+    // Counts the running battle as lost by leaving it, and goes back to the lobby.
+    static void Forfeit();
     // Books a battle that the last run left unfinished. No battle is ever resumed.
     void CheckIfNeedResumeFight();
     void SaveBattleInfo();
@@ -42,5 +48,6 @@ public:
     static Node& EffectRootBg();
 
 private:
-    void OpenScreen();
+    template <class Battle, class Screen>
+    void Launch(std::shared_ptr<BattleBaseData> record);
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "battle/fighters/FighterBaseData.h"
 #include "battle/lane/FighterOutMonster.h"
 #include "battle/lane/VirusGo.h"
+#include "framework/collections/OrderedMap.h"
 #include "framework/pools/Lease.h"
 
 class DiceContent;
@@ -20,6 +22,7 @@ class FighterDetailView;
 class FighterEnvView;
 class FighterView;
 class SlotsInFighter;
+enum class TaskType;
 
 // One side of a battle: the player's at the bottom of the screen, or the computer's at the top. It has a deck, a purse
 // of SP, the dice on its board and the viruses on its lane. The screen, the AI and the dice all change a side through
@@ -44,8 +47,8 @@ public:
 
     // In the order in which they were placed.
     std::vector<Ref<DiceGo>> diceGos;
-    // By station index.
-    std::map<int, Ref<DiceStation>> starActiveStations;
+    // By station index, in the order in which they were marked.
+    OrderedMap<int, Ref<DiceStation>> starActiveStations;
     bool starIsPlaying = false;
     // What the other side's Flow dice lay on this lane.
     Lease<MonoRecycleItem> effectFlow;
@@ -99,6 +102,7 @@ public:
     void DoMerge(DiceGo& res, DiceGo& des);
     // The analysis decides which is dropped on which.
     void DoMergeCheckFromTo(DiceGo& a, DiceGo& b);
+    void DoMergeCheckFromTo(std::array<Ref<DiceGo>, 2>& pair);
     void DoMergeAISelected();
 
     void GenStarActiveStationsIfCan();
@@ -137,8 +141,11 @@ protected:
     bool IsOverrun(std::span<const Ref<VirusGo>> viruses, const BigInt& dps) const;
 
 private:
+    // Only the player has tasks.
+    void ReportTask(TaskType type, std::optional<int> itemId = {}, int times = 1) const;
     void PromptTutorial();
     void RefuseMerge(const DiceGo& res, const DiceGo& des) const;
     void MarkStarStations();
+    void UnmarkStarStations();
     std::string StarTimerKey() const;
 };

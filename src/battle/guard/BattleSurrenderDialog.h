@@ -16,6 +16,7 @@ public:
     Action<> okAction;
 
     void OnCreated() override;
+    void OnFrame() override;
 
 private:
     void Confirm();

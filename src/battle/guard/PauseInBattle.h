@@ -1,6 +1,7 @@
 #pragma once
 
-#include <list>
+#include <memory>
+#include <vector>
 
 #include "app/network/NetStateCheck.h"
 #include "engine/scene/Component.h"
@@ -19,6 +20,7 @@ public:
 
 private:
     void NetConnectCheck();
+    void OnProbeResult(bool isConnected);
     void OnNetConnectDisable();
     void OnNetConnectEnable();
     void ShowNetErrorDialog();
@@ -31,7 +33,7 @@ private:
     // Game time since the last probe was started.
     float updateTick = 0;
     // Probes may overlap, and a checker that is busy would answer false.
-    std::list<NetStateCheck> probes;
+    std::vector<std::shared_ptr<NetStateCheck>> probes;
     // The game's pause and the error dialog are this guard's.
     bool isHoldingGame = false;
     bool isShowingError = false;

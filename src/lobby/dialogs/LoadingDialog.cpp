@@ -1,10 +1,10 @@
 #include "lobby/dialogs/LoadingDialog.h"
 
+#include "battle/core/BattleModule.h"
 #include "lobby/dialogs/LoadingBar.h"
 
 void LoadingDialog::Loading(float time, Action<> onCompletion) {
-    // TODO(BattleModule): pass whether the current battle is of type TEAMWORK_NORMAL.
-    ShowLook(false);
+    ShowLook(BattleModule::Is(BattleType::TEAMWORK_NORMAL));
     const auto finish = [this, onCompletion] {
         onCompletion();
         Close();

@@ -12,6 +12,5 @@ public:
     const std::unique_ptr<PracticeFighter> downFighter = std::make_unique<PracticeFighter>();
 
     void Init(std::shared_ptr<BattleBaseData> battleData) override;
-    void StartBattle() override;
     PracticeBattleData& ToSerialData() const override { return static_cast<PracticeBattleData&>(*data); }
 };

@@ -39,11 +39,10 @@ public:
     virtual void OnFightBegins() {}
 
 protected:
-    template <class... States>
-    void RegisterStates() {
-        stateManager.Init(*this);
-        stateManager.stateDidChange = {this, &RoundBattle::StateDidChange};
-        (stateManager.RegisterState(States::kId, std::make_unique<States>()), ...);
+    template <class Spawner>
+    void SetUpSides(Fighter& up, Fighter& down) {
+        Enlist(up, down);
+        outMonster = std::make_unique<Spawner>();
+        outMonster->Init(Data().outMonster, up, down);
     }
-    void SetUpSides(Fighter& up, Fighter& down, std::unique_ptr<RoundOutMonster> spawner);
 };

@@ -6,9 +6,8 @@
 #include "battle/lane/OutMonsterBase.h"
 #include "battle/modes/rounds/PVPOutMonsterData.h"
 #include "battle/modes/rounds/RoundFighterOutMonster.h"
-#include "framework/pools/Lease.h"
+#include "framework/tasks/CoroutineTask.h"
 
-class CoroutineTask;
 struct OutMonsterRuleBean;
 
 enum class OutMonsterTimeRuleEnum { Equal, Increment };
@@ -42,6 +41,7 @@ public:
     void CheckUpdateHP(int round);
     // The battle is paused meanwhile.
     void GatherMonsters(int round);
+    bool IsGathering() const { return gathering; }
     void StopGathering();
 
     // The seconds between two rises of the hit points, and how much more a rise adds after round `round`.

@@ -1,0 +1,4 @@
+#pragma once
+
+// The surrender question and the notice of a battle that was left.
+void RegisterGuardTemplates();

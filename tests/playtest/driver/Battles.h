@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "app/enums/BattleType.h"
+#include "app/enums/DiceEnum.h"
+#include "playtest/driver/GameSession.h"
+
+class BattleBase;
+
+// Short cuts into a battle, past the lobby's buttons and the matching.
+
+struct BattleSetup {
+    BattleType type = BattleType::PVP_NORMAL;
+    // The player's deck and the computer's. An empty one stays as the game chooses it; a short one is filled up.
+    std::vector<DiceEnum> deck;
+    std::vector<DiceEnum> otherDeck;
+    // The level of the chosen kinds in the collection; none is put below the level at which its rarity starts.
+    int level = 1;
+};
+
+// "pvp", "coop" or "practice".
+BattleType BattleTypeNamed(std::string_view name);
+
+// Marks the tutorial and its warnings as seen.
+void SkipTutorial();
+// Waits for the lobby, starts the battle, and returns when the loading screen has gone.
+BattleBase& EnterBattle(GameSession& session, const BattleSetup& setup = {});
+// Sits out the roulette or the banners.
+void AwaitFight(GameSession& session);
