@@ -2,6 +2,7 @@
 
 #include "abilities/fields/templates/FieldTemplates.h"
 #include "battle/board/templates/BoardTemplates.h"
+#include "battle/guard/templates/GuardTemplates.h"
 #include "battle/lane/templates/VirusTemplates.h"
 #include "battle/screens/templates/BattleScreenTemplates.h"
 #include "battle/shots/templates/ShotTemplates.h"
@@ -18,6 +19,7 @@
 void RegisterTemplates() {
     RegisterDialogTemplates();
     RegisterBattleScreenTemplates();
+    RegisterGuardTemplates();
     RegisterResultTemplates();
     // TODO(tutorial): the real template.
     DialogManager::Register<GuideDialog>([](Node& root) { root.Add<GuideDialog>(); });

@@ -1,12 +1,12 @@
 #include "support/BattleTest.h"
 
+#include "app/dice/DiceModule.h"
 #include "battle/core/BattleState.h"
 #include "battle/fighters/FighterModule.h"
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/RoundBattle.h"
 #include "battle/screens/IBattleView.h"
 #include "battle/screens/views/FighterView.h"
-#include "framework/pools/PoolHelper.h"
 
 namespace {
 
@@ -71,9 +71,7 @@ Fighter& BattleTest::Other() {
 }
 
 DiceGo& BattleTest::Put(DiceEnum kind, int pips, int station, Fighter& side) {
-    DiceGo& die = POPDIE;
-    die.SetDice(side, pips, kind, *side.Board().diceStations.at(station));
-    return die;
+    return DiceModule::Instance().GenDice(side, *side.Board().diceStations.at(station), kind, pips, false);
 }
 
 DiceGo* BattleTest::DieAt(int station, Fighter& side) {

@@ -4,7 +4,6 @@
 
 #include "app/dice/DiceModule.h"
 #include "app/records/PlayerData.h"
-#include "app/util/Utils.h"
 #include "battle/core/BattleModule.h"
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/RoundBattle.h"
@@ -20,7 +19,8 @@ void DealDeck(FighterBaseData& side, std::vector<DiceEnum> kinds, int level) {
         if (kinds.size() < DiceGroup::kSize && std::ranges::count(kinds, filler) == 0) kinds.push_back(filler);
     }
     std::vector<BottomDiceData> deck;
-    for (const DiceEnum kind : kinds) deck.push_back({.lv = std::max(level, BASELV), .type = kind});
+    for (const DiceEnum kind : kinds)
+        deck.push_back({.lv = std::max(level, DiceModule::Instance().InitBaseLvOf(kind)), .type = kind});
     side.SetItems(std::move(deck));
     side.buySequence.clear();
 }
