@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float kHeldBackProgress = 0.9f;
-
 struct SceneState {
     std::string current;
     std::vector<std::shared_ptr<SceneLoad>> loads;
@@ -59,7 +57,7 @@ void Scenes::AdvanceLoads() {
     for (size_t i = 0, count = loads.size(); i < count; ++i) {
         SceneLoad& load = *loads[i];
         load.isDone = load.allowActivation;
-        load.progress = load.isDone ? 1 : kHeldBackProgress;
+        load.progress = load.isDone ? 1 : SceneLoad::kReady;
         if (!load.isDone) continue;
         Faults::Guard("loading a scene", [&load] {
             load.additive ? BuildScene(load.name) : Start(load.name);

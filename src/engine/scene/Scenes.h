@@ -8,12 +8,14 @@
 
 // A scene on its way in. It replaces the current one at the start of a later frame, once that is allowed.
 struct SceneLoad {
+    static constexpr float kReady = 0.9f;
+
     std::string name;
     // An additive scene joins what is there instead of replacing it.
     bool additive = false;
     bool allowActivation = true;
     bool isDone = false;
-    // 0.9 while the scene is ready but held back, 1 when it is active.
+    // kReady while the scene is held back, 1 when it is active.
     float progress = 0;
     ActionList<> onCompleted;
 };

@@ -71,7 +71,11 @@ public:
         State* next = GetState(key);
         if (!next) throw NullReferenceError("no state is registered under this key");
         if (!curState) return Enter(*next, data);
-        if (next->GetId() != curState->GetId()) curState->Exit({next, [this, next, data] { Enter(*next, data); }});
+        if (next->GetId() == curState->GetId()) return;
+        const auto enterNext = [this, key, data] {
+            if (State* state = GetState(key)) Enter(*state, data);
+        };
+        curState->Exit({this, enterNext});
     }
 
 private:
