@@ -1,28 +1,29 @@
 #include "app/dice/DiceColor.h"
 
 #include <charconv>
-#include <sstream>
 #include <vector>
 
+#include "app/config/ResourceManager.h"
 #include "engine/core/Lasting.h"
-#include "engine/core/Resources.h"
+#include "framework/text/StringExtension.h"
 
 namespace {
 
-Color ParseHexColor(const std::string& line) {
-    std::string digits;
-    std::istringstream(line) >> digits;
+Color ParseRgb(std::string_view digits) {
+    constexpr size_t kRgbDigits = 6;
     uint32_t rgb = 0;
-    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), rgb, 16).ptr;
-    return digits.size() == 6 && end == digits.data() + digits.size() ? Color::Hex(rgb) : kBlack;
+    const char* end = digits.data() + digits.size();
+    const bool isSound = digits.size() == kRgbDigits && std::from_chars(digits.data(), end, rgb, 16).ptr == end;
+    return isSound ? Color::Hex(rgb) : kBlack;
 }
 
 struct DiceColors {
     std::vector<Color> byKind;
 
     DiceColors() {
-        std::istringstream lines(Resources::Read("Config/Text/dice_lv_color").value_or(""));
-        for (std::string line; std::getline(lines, line);) byKind.push_back(ParseHexColor(line));
+        const std::string text = ResourceManager::LoadAsset("Config/Text/dice_lv_color").value_or("");
+        for (const std::string& line : StringExtension::Lines(text))
+            byKind.push_back(ParseRgb(StringExtension::Trim(line)));
     }
 };
 

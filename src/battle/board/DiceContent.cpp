@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "abilities/skills/SkillModule.h"
 #include "app/dice/DiceModule.h"
 #include "app/util/Utils.h"
 #include "battle/board/DiceGo.h"
@@ -80,7 +81,7 @@ DiceEnum DiceContent::NextKindToBuy() {
         Console::Error(fmt::format("[AIBuySequence] [Error] formation:{0} not contain dice: {1}_{2} ,", data.config_id,
                                    ToInt(kind), EnumName(kind)));
     }
-    return GetRandomItem(data.Items()).type;
+    return SkillModule::RandomDeckKind(*host);
 }
 
 void DiceContent::OfferGuidedMerge(DiceEnum kind, DiceStation& newStation) {

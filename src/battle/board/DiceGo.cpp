@@ -118,7 +118,7 @@ void DiceGo::AddMergeLv(int pips) {
 
 DiceGo& DiceGo::ReplaceFromDeck(bool showGenAni) {
     ReturnToPool();
-    const DiceEnum kind = GetRandomItem(host->data->Items()).type;
+    const DiceEnum kind = SkillModule::RandomDeckKind(*host);
     return DiceModule::Instance().GenDice(*host, *diceStation, kind, mergeLv, showGenAni);
 }
 

@@ -73,7 +73,7 @@ const SkillTime* TimeFacing(const DiceGo& dice) {
 }
 
 int ScaledDown(float factor, int value) {
-    return static_cast<int>(std::floor(factor * static_cast<float>(value)));
+    return FloorToInt(factor * static_cast<float>(value));
 }
 
 }  // namespace
@@ -184,5 +184,5 @@ bool DiceGo::CalcuAtkAtCrt(int& atk) const {
 
 BigInt DiceGo::CalcuDPSIncreForUpgrade() const {
     const float fromShots = shotInterval > 0 ? static_cast<float>(summary->attackBaseUpgradeUp) / shotInterval : 0;
-    return static_cast<int>(std::floor(fromShots)) + skill->CalcuIncreForUpgrade();
+    return FloorToInt(fromShots) + skill->CalcuIncreForUpgrade();
 }
