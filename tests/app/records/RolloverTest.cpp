@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "app/serialize/SerializeUtil.h"
+#include "engine/storage/Preferences.h"
+#include "playtest/driver/GameSession.h"
+#include "support/EventLog.h"
+#include "support/RecordsTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// A veteran who logs in ten seconds before the end of a Sunday, and so has tasks and offers.
+class RolloverTest : public testing::Test {
+protected:
+    using enum EventID;
+
+    static constexpr double kDaySeconds = 24 * 3600;
+
+    RolloverTest() {
+        session.ShiftClock(DateTime(2027, 1, 10, 23, 59, 50).SecondsSince(DateTime::Now()));
+        MakeVeteran();
+        time.StartFetchNetTime();
+        session.Wait(1);
+        events.Take();
+    }
+
+    GameSession session{{.start = TimerDriver::Start}};
+    TimeInfo& time = PlayerData::timeInfo();
+    EventLog events{ON_TASK_WEEK_FRESH, PVE_TIMES_CHANGED, ON_DAY_REFRESH, ON_TASK_DAY_FRESH, ON_DAILYSHOP_FRESH};
+};
+
+}  // namespace
+
+TEST_F(RolloverTest, MondayBringsANewWeekAndANewDayOnce) {
+    PlayerData::userInfo().SetPVETimes(0);
+    PlayerData::counterInfo().todaySignined = true;
+    events.Take();
+    session.Wait(8);
+    EXPECT_THAT(events.Take(), IsEmpty());
+
+    session.Wait(30);
+    time.StartFetchNetTime();
+    session.Wait(5);
+    EXPECT_THAT(events.Take(), ElementsAre(ON_TASK_WEEK_FRESH, PVE_TIMES_CHANGED, ON_DAY_REFRESH, ON_TASK_DAY_FRESH,
+                                           ON_DAILYSHOP_FRESH));
+    EXPECT_EQ(PlayerData::userInfo().PVETimes(), 5);
+    EXPECT_FALSE(PlayerData::counterInfo().todaySignined);
+    EXPECT_EQ(PlayerData::counterInfo().loginDays, 2);
+    EXPECT_EQ(time.firstLoginTime.Day(), 10);
+    // A game killed now would not turn the day over again.
+    EXPECT_EQ(SerializeUtil::DeserializeString<TimeInfo>(Preferences::GetString("PDI_TimeInfo")).lastLoginTime.Day(), 11);
+}
+
+TEST_F(RolloverTest, ADayThatPassedInTheBackgroundIsFoundOnReturnEvenOffline) {
+    session.Wait(15);
+    events.Take();
+
+    session.SetNetwork(false);
+    session.Away(kDaySeconds);
+    time.StartWaitNextDay();
+    session.Wait(5);
+    EXPECT_THAT(events.Take(), ElementsAre(PVE_TIMES_CHANGED, ON_DAY_REFRESH, ON_TASK_DAY_FRESH, ON_DAILYSHOP_FRESH));
+}
