@@ -44,7 +44,8 @@ public:
 
     static Json Object(const Members& members);
     static Json Array(const std::vector<Json>& elements);
-    // Enumerators become numbers, but names where they are the keys of a map. An empty holder becomes null.
+    // Enumerators become numbers, but names where they are the keys of a map. An empty holder becomes null, and
+    // a big integer its text.
     template <class T>
     static Json From(const T& source);
 
@@ -120,6 +121,8 @@ Json Json::From(const T& source) {
         return source ? From(*source) : Json();
     } else if constexpr (std::convertible_to<T, Json>) {
         return source;
+    } else if constexpr (requires { source.ToString(); }) {
+        return source.ToString();
     } else if constexpr (requires { typename T::mapped_type; }) {
         Members members;
         for (const auto& [key, mapped] : source) members.emplace_back(EnumName(key), From(mapped));
