@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
+#include "abilities/effects/templates/EffectTemplates.h"
 #include "abilities/fields/templates/FieldTemplates.h"
+#include "app/launch/templates/LaunchTemplates.h"
 #include "battle/board/templates/BoardTemplates.h"
 #include "battle/guard/templates/GuardTemplates.h"
 #include "battle/lane/templates/VirusTemplates.h"
@@ -8,16 +10,16 @@
 #include "battle/shots/templates/ShotTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/dialogs/DialogManager.h"
-#include "app/launch/templates/LaunchTemplates.h"
-#include "lobby/shell/templates/ShellTemplates.h"
-#include "sdk/local/templates/StandInTemplates.h"
 #include "lobby/dialogs/templates/DialogTemplates.h"
 #include "lobby/guide/GuideDialog.h"
 #include "lobby/guide/templates/GuideTemplates.h"
 #include "lobby/results/templates/ResultTemplates.h"
+#include "lobby/shell/templates/ShellTemplates.h"
+#include "sdk/local/templates/StandInTemplates.h"
 
 void RegisterTemplates() {
     RegisterDialogTemplates();
+    RegisterEffectTemplates();
     RegisterBattleScreenTemplates();
     RegisterGuardTemplates();
     RegisterResultTemplates();

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "abilities/effects/Look.h"
 #include "engine/core/Action.h"
 #include "engine/draw/Graphic.h"
 
-class Look;
-
 // Plays a Look on its node. All the sprites of the look are worked out from the time while they are drawn, so a playing
 // animation is one node and one addition a frame. Like the timers, it stands still while the whole game is paused.
-// It starts over whenever its node is activated. A node that is given a size stretches the look to it.
+// It starts over whenever its node is activated.
 class EffectAnimation : public Graphic {
 public:
+    const Look look;
     // Nothing is seen for this long after the start.
     float delay = 0;
 
-    explicit EffectAnimation(const Look& look) : look(&look) {}
+    explicit EffectAnimation(Look look) : look(std::move(look)) {}
 
-    const Look& GetLook() const { return *look; }
     void Play();
     // After each pass; and after the last one, which an endless look never has.
     void SetOnAniLoopOne(Action<> callback) { onAniLoopOne = std::move(callback); }
@@ -26,7 +25,6 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
-    const Look* look;
     float elapsed = 0;
     int passes = 0;
     Action<> onAniLoopOne;
