@@ -15,7 +15,6 @@
 #include "battle/screens/PracticeFieldDialog.h"
 #include "battle/stats/DPSModule.h"
 #include "framework/events/EventManager.h"
-#include "framework/pools/PoolHelper.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/LoadingDialog.h"
 #include "lobby/shell/MainDialog.h"
@@ -50,9 +49,7 @@ BattleMapView& CurrentMap() {
 }  // namespace
 
 void BattleModule::OnInit() {
-    for (int pips = 1; pips <= GameConfig::MAX_MERGE_LV; ++pips) {
-        PoolHelper::InitPool<BarrelGo>("Barrel" + std::to_string(pips), std::string_view("PoolPrototype/Barrel"));
-    }
+    BarrelGo::InitPools();
 }
 
 bool BattleModule::Is(BattleType battleType) {
@@ -92,8 +89,7 @@ void BattleModule::Launch(std::shared_ptr<BattleBaseData> record) {
 void BattleModule::StartFight(std::shared_ptr<BattleBaseData> record) {
     if (battle) StopBattle();
     switch (record->GetBattleType()) {
-        case BattleType::PRACTICE:
-            return Launch<PracticeBattle, PracticeFieldDialog>(record);
+        case BattleType::PRACTICE: return Launch<PracticeBattle, PracticeFieldDialog>(record);
         case BattleType::TEAMWORK_NORMAL:
             PlayerData::battleInfo().pveData = std::static_pointer_cast<PVEBattleData>(record);
             return Launch<PVEBattle, BattleFieldPVEDialog>(record);

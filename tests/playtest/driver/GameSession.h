@@ -71,6 +71,7 @@ public:
 
     // Leaves the game in the background for that long.
     void Away(double seconds);
+    void SetInBackground(bool isAway) { engine.SetInBackground(isAway); }
     void SetNetwork(bool online);
     // What lies between the game and its back end.
     InProcessTransport& Wire() { return *transport; }

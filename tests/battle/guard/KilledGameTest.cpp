@@ -1,0 +1,73 @@
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "app/records/PlayerData.h"
+#include "battle/core/BattleModule.h"
+#include "battle/modes/coop/PVEBattle.h"
+#include "battle/modes/rounds/RoundBattleData.h"
+#include "engine/core/Faults.h"
+#include "playtest/driver/Battles.h"
+
+namespace {
+
+// Each run of the game is a process of its own on one data folder, and ends without a chance to save.
+class KilledGameTest : public testing::Test {
+protected:
+    void RunAndKill(const std::function<void(GameSession&)>& play) {
+        const auto run = [&] {
+            GameSession session({.dataFolder = folder.Path()});
+            session.WaitFor("MainDialog");
+            session.Wait(1);
+            play(session);
+            session.Step();
+            // What earlier frames have written is committed in the background.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::_Exit(HasFailure() || Faults::Count() > 0);
+        };
+        EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+    }
+
+    static bool IsNoticeShown(GameSession& session) { return session.Find("FailedByQuitMidwayDialog"); }
+    static int Pieces() { return PlayerData::userInfo().BoxPieceNum + PlayerData::userInfo().temporaryBoxPiece; }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(KilledGameTest, AnUnfinishedDuelIsBookedAsLostOnce) {
+    RunAndKill([](GameSession& session) {
+        SkipTutorial();
+        EnterBattle(session);
+    });
+    for (const bool isFirstStart : {true, false}) {
+        RunAndKill([=](GameSession& session) {
+            EXPECT_EQ(IsNoticeShown(session), isFirstStart);
+            EXPECT_EQ(PlayerData::userInfo().loseNum, 1);
+        });
+    }
+}
+
+TEST_F(KilledGameTest, TheWavesReachedAreBookedOnceEvenBehindASettledDuel) {
+    RunAndKill([](GameSession& session) {
+        SkipTutorial();
+        EnterBattle(session, {.type = BattleType::TEAMWORK_NORMAL});
+        PlayerData::battleInfo().pvpData = std::make_shared<PVPBattleData>();
+        PlayerData::battleInfo().pvpData->state = PVPBattleState::SETTLEMENT;
+        const PVEBattle& battle = *BattleModule::Current<PVEBattle>();
+        const auto sweep = [&] {
+            battle.outMonster->upFighter->RecycleMonsters();
+            battle.outMonster->downFighter->RecycleMonsters();
+            return battle.Data().wave == 4;
+        };
+        session.WaitUntil(sweep, "the fourth wave", 100);
+    });
+    for (const bool isFirstStart : {true, false}) {
+        RunAndKill([=](GameSession& session) {
+            EXPECT_EQ(IsNoticeShown(session), isFirstStart);
+            EXPECT_EQ(Pieces(), PVEBattle::CalcuTotalPiece(4));
+            EXPECT_EQ(PlayerData::userInfo().loseNum, 0);
+        });
+    }
+}
+
+}  // namespace
