@@ -1,0 +1,171 @@
+#include <nlohmann/json.hpp>
+
+#include "app/records/PlayerData.h"
+#include "app/tasks/TaskModule.h"
+#include "services/server/ServerModule.h"
+#include "services/server/UserProgressTools.h"
+#include "services/social/FBUtil.h"
+#include "support/RunApart.h"
+#include "support/WireTest.h"
+
+namespace {
+
+using Document = nlohmann::ordered_json;
+
+constexpr const char* kSavePath = "/api/v1/game/save";
+
+// Signs in with a phrase, and asks the server whose that is.
+std::pair<std::string, BindFacebookResult> SignIn(GameSession& session) {
+    std::string id;
+    std::optional<BindFacebookResult> result;
+    const auto bind = [&](bool, const FBUserInfo& user) {
+        id = user.id;
+        ServerModule::Instance().BindFacebook(id, {kUnowned, [&](const BindFacebookResult& reply) { result = reply; }});
+    };
+    FBUtil::Login({kUnowned, bind});
+    session.Wait(0.5);
+    session.Type("seven purple dice");
+    session.Tap("btnSignIn");
+    session.WaitUntil([&] { return result.has_value(); }, "the server's answer");
+    return {id, *result};
+}
+
+bool ChooseAccount(GameSession& session, const std::string& id, int64_t userId) {
+    std::optional<bool> result;
+    ServerModule::Instance().CoverUserInfo(id, userId, {kUnowned, [&](bool isCovered) { result = isCovered; }});
+    session.WaitUntil([&] { return result.has_value(); }, "the server's answer");
+    return *result;
+}
+
+void MakeProgress() {
+    PlayerData::accountInfo().nickname = "Veteran";
+    PlayerData::userInfo().AddGold(4321, CoinChangeReasonEnum::GM);
+    PlayerData::userInfo().AddGrail(900);
+    PlayerData::userInfo().NormalPass[1] = PassNodeState::Claimed;
+    PlayerData::battleInfo().SetNumPVPA(12);
+    TaskModule::Instance().CheckUnlock();
+    DiceBagInfo& bag = PlayerData::diceBagInfo();
+    bag.AddDice(DiceEnum::DICE_POISON, 7);
+    bag.itemsHave.at(DiceEnum::DICE_FIRE).baseLv = 9;
+    bag.groups[2].items[4] = DiceEnum::DICE_POISON;
+    bag.curGroupIdx = 2;
+    bag.RefreshCrt();
+}
+
+// All that a player would miss: the cloud copy without its writer's marks, and what is worked out from it.
+std::string DescribeProgress() {
+    Document progress = Document::parse(UserProgressTools::GetUserProgress());
+    for (const char* mark : {"IDFA", "AppsflyerId", "LastLoginTime"}) progress.erase(mark);
+    progress["derived"] = {PlayerData::serverInfo().userId, PlayerData::diceBagInfo().crt,
+                           PlayerData::userInfo().UnlockedPassRewardIdx};
+    return progress.dump(1);
+}
+
+TEST(SecondInstallTest, GetsTheFirstOnesProgressAndKeepsIt) {
+    const TemporaryFolder home;
+    const auto expected = home.Path() / "expected";
+    const auto play = [&](uint32_t install, const std::function<void(GameSession&)>& run) {
+        RunApart([&] {
+            GameSession session({install, home.Path() / std::to_string(install), home.Path() / "backend"});
+            session.Launch();
+            run(session);
+        });
+    };
+    const auto expectFirstProgress = [&](GameSession&) { EXPECT_EQ(DescribeProgress(), Files::Read(expected)); };
+
+    play(1, [&](GameSession& session) {
+        MakeProgress();
+        const auto [id, result] = SignIn(session);
+        EXPECT_FALSE(result.has_old);
+        PlayerData::serverInfo().facebookID = id;
+        session.Away(1);
+        Files::Write(expected, DescribeProgress());
+        EXPECT_THAT(DescribeProgress(), testing::HasSubstr("\"DICE_POISON\": {"));
+    });
+    play(2, [&](GameSession& session) {
+        EXPECT_NE(DescribeProgress(), Files::Read(expected));
+        const auto [id, result] = SignIn(session);
+        EXPECT_TRUE(ChooseAccount(session, id, result.old.value().user_id));
+        expectFirstProgress(session);
+    });
+    play(2, expectFirstProgress);
+
+    // What a device has earned since its own last upload is not taken back by that upload.
+    play(1, [](GameSession&) { PlayerData::userInfo().Diamond = 77; });
+    const auto expectOwnProgress = [](GameSession&) { EXPECT_EQ(PlayerData::userInfo().Diamond, 77); };
+    play(1, expectOwnProgress);
+    remove_all(home.Path() / "backend");
+    play(1, expectOwnProgress);
+}
+
+class CloudSaveTest : public WireTest {
+protected:
+    CloudSaveTest() {
+        session.Launch();
+        PlayerData::serverInfo().facebookID = "linked";
+    }
+
+    size_t UploadsAfter(double seconds, bool isForce) {
+        session.Wait(seconds);
+        UserProgressTools::SaveProgress(isForce);
+        session.Step();
+        return RequestsTo(kSavePath).size();
+    }
+};
+
+TEST_F(CloudSaveTest, UploadsKeepTheirDistanceUnlessForcedAndNeedALink) {
+    EXPECT_EQ(UploadsAfter(16, false), 1u);
+    EXPECT_EQ(UploadsAfter(14, false), 1u);
+    EXPECT_EQ(UploadsAfter(0, true), 2u);
+    PlayerData::serverInfo().facebookID.clear();
+    EXPECT_EQ(UploadsAfter(16, true), 2u);
+}
+
+TEST_F(CloudSaveTest, AnUnsoundCopyChangesNothingAndEndsTheUploads) {
+    const std::string before = DescribeProgress();
+    const std::string token = PlayerData::serverInfo().authorization;
+    Document sound = Document::parse(UserProgressTools::GetUserProgress());
+    sound["Gold"] = 999;
+    const std::pair<const char*, Document> cases[] = {
+        {"", "text"},
+        {"/Level", 0},
+        {"/Level", 21},
+        {"/Diamond", "many"},
+        {"/Grail", -1},
+        {"/FormationId", 3},
+        {"/FreeAwards", {0, 1}},
+        {"/ChargeAwards", nullptr},
+        {"/ChargeAwards/69", 3},
+        {"/PotionFormation/3", sound["PotionFormation"][0]},
+        {"/PotionFormation/1/items/0", 40},
+        {"/PotionFormation/1/items/0", sound["PotionFormation"][1]["items"][1]},
+        {"/PotionsBag/DICE_FIRE/baseLv", 16},
+        {"/PotionsBag/DICE_FROM_THE_FUTURE", {{"type", 57}}},
+        {"/PotionsBag/DICE_ROLL_WOOD", {{"type", 56}}},
+        {"/shopProgress/dscs", {{{"gridId", 1}}, nullptr, nullptr, nullptr, nullptr, nullptr}},
+    };
+    for (const auto& [place, value] : cases) {
+        Document copy = sound;
+        copy[Document::json_pointer(place)] = value;
+        const Document old = {{"user_id", 9}, {"authorization", "9.x"}, {"progress", copy.dump()}};
+        spoilers["/api/v1/user/facebook/choose"] = Say(Document{{"code", 0}, {"data", {{"old", old}}}}.dump());
+        EXPECT_FALSE(ChooseAccount(session, "linked", 9)) << place;
+        ASSERT_EQ(DescribeProgress(), before) << place;
+        EXPECT_EQ(PlayerData::serverInfo().authorization, token);
+    }
+    EXPECT_EQ(UploadsAfter(20, true), 0u);
+}
+
+TEST_F(CloudSaveTest, ACopyWithoutTasksOrOffersLeavesThoseAlone) {
+    MakeProgress();
+    const Document before = Document::parse(UserProgressTools::GetUserProgress());
+    Document copy = before;
+    copy["taskProgress"]["dts"].erase(1);
+    copy["shopProgress"]["dscs"] = Document::array();
+    copy["PotionsBag"]["DICE_POISON"]["baseLv"] = 0;
+    copy["LastLoginTime"] = before["LastLoginTime"].get<std::string>() + ".25+01:00";
+    EXPECT_TRUE(UserProgressTools::CoverUserProgress(copy.dump(), true));
+    EXPECT_EQ(Document::parse(UserProgressTools::GetUserProgress()), before);
+}
+
+}  // namespace
