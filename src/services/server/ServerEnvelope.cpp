@@ -74,7 +74,7 @@ void SamplePing(const std::string& url, double seconds, const ResponseStatus& st
 
 }  // namespace
 
-std::string ApiUrl() {
+std::string API_URL() {
     return Settings::Get().gameServer.address + "/api/";
 }
 

@@ -14,7 +14,7 @@
 namespace ServerEnvelope {
 
 // The game server's address up to the operation's path.
-std::string ApiUrl();
+std::string API_URL();
 
 // The entries by key, as "a=1&b=2".
 std::string DicToString(Json::Members dic);

@@ -37,7 +37,7 @@ void CallServer(std::string_view path, const Json::Members& fields, Action<const
                 std::string_view method = "POST") {
     using namespace ServerEnvelope;
     const Json::Members body = CreateRequestBody(fields, true, method != "GET");
-    HttpRequest request = CreateRequest(ApiUrl().append(path), body, method).value();
+    HttpRequest request = CreateRequest(API_URL().append(path), body, method).value();
     ConfigRequestHeader(request);
     Request<T>(request, std::move(action), kOperationTimeoutSeconds);
 }
