@@ -9,9 +9,7 @@
 #include "battle/screens/templates/BattleScreenTemplates.h"
 #include "battle/shots/templates/ShotTemplates.h"
 #include "engine/scene/Scenes.h"
-#include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/templates/DialogTemplates.h"
-#include "lobby/guide/GuideDialog.h"
 #include "lobby/guide/templates/GuideTemplates.h"
 #include "lobby/results/templates/ResultTemplates.h"
 #include "lobby/shell/templates/ShellTemplates.h"
@@ -23,8 +21,6 @@ void RegisterTemplates() {
     RegisterBattleScreenTemplates();
     RegisterGuardTemplates();
     RegisterResultTemplates();
-    // TODO(tutorial): the real template.
-    DialogManager::Register<GuideDialog>([](Node& root) { root.Add<GuideDialog>(); });
     RegisterBoardTemplates();
     RegisterShotTemplates();
     RegisterVirusTemplates();

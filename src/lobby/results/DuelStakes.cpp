@@ -20,8 +20,16 @@ DuelStakes DuelStakes::Draw(const PVPBattle& battle, int earlierWins, bool hasWa
     stakes.loseGrailNum = DrawLoseGrailNum();
     stakes.loseBoxPieceNum =
         battle.isSurrender && battle.Data().playTime < kHonestFightSeconds ? 0 : BaseBoxPieceNum_Lose;
-    stakes.rewardBase = {.grail = Random::Range(30, 41), .gold = level * 10, .boxPiece = BaseBoxPieceNum_Win};
-    stakes.rewardSV = {.grail = earlierWins * 5, .gold = earlierWins * level * 5};
-    if (hasWatchedAd) stakes.rewardAd = {.grail = 40, .gold = level * 50, .boxPiece = 15, .diamond = level};
+    stakes.rewardBaseGrailNum = Random::Range(30, 41);
+    stakes.rewardBaseGoldNum = level * 10;
+    stakes.rewardBaseBoxPieceNum = BaseBoxPieceNum_Win;
+    stakes.rewardSVGrailNum = earlierWins * 5;
+    stakes.rewardSVGoldNum = earlierWins * level * 5;
+    if (hasWatchedAd) {
+        stakes.rewardAdGrailNum = 40;
+        stakes.rewardAdGoldNum = level * 50;
+        stakes.rewardAdBoxPieceNum = 15;
+        stakes.rewardAdDiamondNum = level;
+    }
     return stakes;
 }

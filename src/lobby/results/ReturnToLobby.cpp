@@ -2,6 +2,7 @@
 
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/LoadingDialog.h"
+#include "lobby/shell/MainDialog.h"
 
 void ReturnToLobby() {
     constexpr int kLayer = 8;
@@ -9,6 +10,6 @@ void ReturnToLobby() {
     auto* loading = DialogManager::Open<LoadingDialog>(kLayer);
     if (!loading) return;
     loading->Loading(kSeconds, [] {
-        if (Dialog* lobby = DialogManager::GetDialog("MainDialog")) lobby->node.SetActive(true);
+        if (MainDialog::instance) MainDialog::instance->node.SetActive(true);
     });
 }

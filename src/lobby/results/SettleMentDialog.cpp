@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/records/PlayerData.h"
+#include "app/resources/UtilHelper.h"
 #include "app/tasks/TaskModule.h"
 #include "app/util/Utils.h"
 #include "battle/core/BattleModule.h"
@@ -13,7 +14,6 @@
 #include "engine/tween/Tweens.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/Loading2Dialog.h"
-#include "lobby/results/DuelRewardRow.h"
 #include "lobby/results/UISettlePlayerView.h"
 #include "lobby/shell/UITopView.h"
 #include "lobby/widgets/ButtonExtension.h"
@@ -58,6 +58,14 @@ void CountLoss(int grailChange) {
     PlayerData::userInfo().AddGrail(grailChange);
 }
 
+void GreyOutBonus(Node& row) {
+    UtilHelper::UIGrayAndRayCast(row, ImageExtension::ImageState::GRAY);
+}
+
+void WriteAmounts(std::string_view sign, std::initializer_list<std::pair<Text*, int>> amounts) {
+    for (const auto& [label, amount] : amounts) label->SetText(fmt::format("{}{}", sign, amount));
+}
+
 }  // namespace
 
 struct SettleMentDialog::Outcome {
@@ -91,16 +99,16 @@ void SettleMentDialog::OnStateResult() {
     hasWon = !battle.downFighter->isLoser;
     grailAtStart = data.downFighter.grailNum;
     stakes = DuelStakes::Draw(battle, PlayerData::battleInfo().comboPVPWinNum, user.isWatchedPVPAd);
-    if (!user.isWatchedPVPAd) rewardAdView->GreyOut();
+    if (!user.isWatchedPVPAd) GreyOutBonus(*rewardAdView);
     user.SetIsWatchedPVPAd(false);
 
-    const int rivalChange = hasWon ? stakes.loseGrailNum : stakes.rewardBase.grail;
-    const int ownChange = hasWon ? stakes.Total().grail : stakes.loseGrailNum;
-    ServerModule::Instance().EventPVPAResult(data.upFighter, rivalChange, data.downFighter, ownChange);
+    const int opponentChange = hasWon ? stakes.loseGrailNum : stakes.rewardBaseGrailNum;
+    const int playerChange = hasWon ? stakes.TotalGrail() : stakes.loseGrailNum;
+    ServerModule::Instance().EventPVPAResult(data.upFighter, opponentChange, data.downFighter, playerChange);
     ShowPlayers(data);
 
     if (hasWon) {
-        const Outcome outcome{true, true, stakes.rewardBase.grail, stakes.rewardSV.grail, stakes.rewardAd.grail};
+        const Outcome outcome{true, true, stakes.rewardBaseGrailNum, stakes.rewardSVGrailNum, stakes.rewardAdGrailNum};
         BookWin();
         Report(data, outcome);
         TaskModule::Instance().OnTaskProcess(TaskType::BattleWinTimes, TaskBattleType::PVP);
@@ -141,11 +149,10 @@ void SettleMentDialog::BookWin() {
     battles.comboPVPLoseNum = 0;
     user.AddWinNum(1);
     if (battles.TotalBattleNum() >= kFirstBattleOutsideTutorial) PlayerData::counterInfo().loseCount = 0;
-    const DuelReward total = stakes.Total();
-    user.AddGrail(total.grail);
-    user.AddGold(total.gold, CoinChangeReasonEnum::PVPA);
-    user.AddDiamond(total.diamond, DiamondChangeReasonEnum::PVPA);
-    SetPiecesAside(total.boxPiece);
+    user.AddGrail(stakes.TotalGrail());
+    user.AddGold(stakes.TotalGold(), CoinChangeReasonEnum::PVPA);
+    user.AddDiamond(stakes.rewardAdDiamondNum, DiamondChangeReasonEnum::PVPA);
+    SetPiecesAside(stakes.TotalBoxPieces());
 }
 
 void SettleMentDialog::Report(PVPBattleData& data, const Outcome& outcome) {
@@ -175,14 +182,7 @@ void SettleMentDialog::Report(PVPBattleData& data, const Outcome& outcome) {
 void SettleMentDialog::OnStateReward() {
     constexpr float kSlideSeconds = 0.8f, kBackgroundY = 300, kContentY = 229;
     state = Page::Reward;
-    const int earlierWins = PlayerData::battleInfo().comboPVPWinNum - 1;
-    svNumTxt->SetText(std::to_string(earlierWins));
-    if (earlierWins <= 0) rewardSVView->GreyOut();
-    rewardBaseView->Show(stakes.rewardBase);
-    rewardSVView->Show(stakes.rewardSV);
-    rewardAdView->Show(stakes.rewardAd);
-    rewardTotalView->Show(stakes.Total(), "");
-
+    FillRewardPage();
     btnOK->node.SetActive(false);
     rewardView->SetActive(true);
     for (Node* leaving : {&playerUpView->node, vsImg.Get()}) Tweens::Fade(*leaving, 0, kSlideSeconds / 3);
@@ -190,6 +190,26 @@ void SettleMentDialog::OnStateReward() {
     Tweens::MoveAnchored(resultContentBG->node, {0, kBackgroundY}, kSlideSeconds);
     Tweens::MoveAnchored(*resultContent, {0, kContentY}, kSlideSeconds)
         .OnComplete({this, &SettleMentDialog::FinishRewardPage});
+}
+
+void SettleMentDialog::FillRewardPage() {
+    const int earlierWins = PlayerData::battleInfo().comboPVPWinNum - 1;
+    svNumTxt->SetText(std::to_string(earlierWins));
+    if (earlierWins <= 0) GreyOutBonus(*rewardSVView);
+    WriteAmounts("+", {{rewardBaseGrailTxt, stakes.rewardBaseGrailNum},
+                       {rewardBaseGoldTxt, stakes.rewardBaseGoldNum},
+                       {rewardBaseBoxPieceTxt, stakes.rewardBaseBoxPieceNum},
+                       {rewardSVGrailTxt, stakes.rewardSVGrailNum},
+                       {rewardSVGoldTxt, stakes.rewardSVGoldNum},
+                       {rewardSVBoxPieceTxt, stakes.rewardSVBoxPieceNum},
+                       {rewardAdGrailTxt, stakes.rewardAdGrailNum},
+                       {rewardAdGoldTxt, stakes.rewardAdGoldNum},
+                       {rewardAdBoxPieceTxt, stakes.rewardAdBoxPieceNum},
+                       {rewardAdDiamondTxt, stakes.rewardAdDiamondNum}});
+    WriteAmounts("", {{rewardTotalGrailTxt, stakes.TotalGrail()},
+                      {rewardTotalGoldTxt, stakes.TotalGold()},
+                      {rewardTotalBoxPieceTxt, stakes.TotalBoxPieces()},
+                      {rewardTotalDiamondTxt, stakes.rewardAdDiamondNum}});
 }
 
 void SettleMentDialog::FinishRewardPage() {
@@ -204,7 +224,7 @@ void SettleMentDialog::OnOk_Click() {
         OnStateReward();
         return;
     }
-    if (hasWon && stakes.Total().grail > 0) UITopView::SetShowCollectGrailEffect(grailAtStart, stakes.Total().grail);
+    if (hasWon && stakes.TotalGrail() > 0) UITopView::SetShowCollectGrailEffect(grailAtStart, stakes.TotalGrail());
     ExitBattle();
 }
 

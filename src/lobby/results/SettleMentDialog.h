@@ -5,7 +5,6 @@
 #include "lobby/results/DuelStakes.h"
 #include "lobby/results/ResultDialog.h"
 
-class DuelRewardRow;
 class PVPBattleData;
 class Text;
 
@@ -27,7 +26,11 @@ public:
     // The reward page.
     Ref<Node> rewardView;
     Ref<Node> scrollAniBG;
-    Ref<DuelRewardRow> rewardBaseView, rewardSVView, rewardAdView, rewardTotalView;
+    Ref<Node> rewardSVView, rewardAdView;
+    Ref<Text> rewardBaseGrailTxt, rewardBaseGoldTxt, rewardBaseBoxPieceTxt;
+    Ref<Text> rewardSVGrailTxt, rewardSVGoldTxt, rewardSVBoxPieceTxt;
+    Ref<Text> rewardAdGrailTxt, rewardAdGoldTxt, rewardAdBoxPieceTxt, rewardAdDiamondTxt;
+    Ref<Text> rewardTotalGrailTxt, rewardTotalGoldTxt, rewardTotalBoxPieceTxt, rewardTotalDiamondTxt;
     // The wins in a row before this one.
     Ref<Text> svNumTxt;
 
@@ -49,6 +52,7 @@ private:
     void ShowPlayers(const PVPBattleData& data);
     void BookLoss();
     void BookWin();
+    void FillRewardPage();
     void FinishRewardPage();
     static void Report(PVPBattleData& data, const Outcome& outcome);
 

@@ -8,6 +8,7 @@
 #include "battle/board/DiceDragMoveImage.h"
 #include "battle/board/DiceGo.h"
 #include "battle/board/Muzzle.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Templates.h"
 #include "kit/Kit.h"
 
@@ -106,7 +107,9 @@ DiceDragMoveImage& BuildDragImage(Node& parent) {
 }
 
 void RegisterBoardTemplates() {
-    Templates::Register("PoolPrototype/Dice", BuildDice);
+    for (const DiceEnum kind : EnumValues<DiceEnum>()) {
+        Templates::Register(fmt::format("PoolPrototype/Dice/DiceGo{}", ToInt(kind)), BuildDice);
+    }
     for (int pips = 1; pips <= GameConfig::MAX_MERGE_LV; ++pips) {
         Templates::Register(fmt::format("{}/{}", BarrelGo::kFolder, BarrelGo::NameOf(pips)),
                             [pips](Node& root) { BuildBarrel(root, pips); });

@@ -1,7 +1,5 @@
 #include "battle/screens/panels/UIBattleDiceUpgradeView.h"
 
-#include <fmt/core.h>
-
 #include "app/config/GameConfig.h"
 #include "app/dice/DiceColor.h"
 #include "app/dice/DiceSpriteName.h"

@@ -29,7 +29,7 @@ public:
     void RefreshDiceImg();
     void RefreshDiceUpgradeLvTxt();
     // Black for a kind that the colour table lacks.
-    Color GetLvTextColor(DiceEnum kind);
+    static Color GetLvTextColor(DiceEnum kind);
     void OnUpgradeLvChange();
     void OnSpBalenceChange();
 };

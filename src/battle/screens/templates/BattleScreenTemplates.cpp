@@ -24,9 +24,9 @@
 namespace {
 
 constexpr Vec2 kFieldCentre{0, 60};
-constexpr LaneColours kOwnRoad{Color::Hex(0x7D86DE), Color::Hex(0x454A9C)};
-constexpr LaneColours kRivalRoad{Color::Hex(0xC272AE), Color::Hex(0x6E3A7C)};
-constexpr LaneColours kSharedRoad{Color::Hex(0x63B9CC), Color::Hex(0x2F628F)};
+constexpr LaneColours kOwnRoad{Color::Hex(0x7D86DE), Color::Hex(0x2B2D66)};
+constexpr LaneColours kRivalRoad{Color::Hex(0xC272AE), Color::Hex(0x3C2657)};
+constexpr LaneColours kSharedRoad{Color::Hex(0x63B9CC), Color::Hex(0x233F68)};
 
 // Where a side lies, seen from the middle of the field.
 struct SidePlan {
@@ -170,13 +170,13 @@ void AddWaveSign(Node& signs, BattleFieldPVEDialog& dialog) {
     Node& boss = kit::Well(sign, "Boss", {262, 0}, {196, 72}).node;
     kit::Paragraph(boss, "Note", {-52, 0}, {72, 60}, TextId::NextBoss, kit::kNote.Sized(21));
     dialog.bossImg = kit::Icon(boss, "bossImg", {}, "clock", 64);
-    dialog.addImg = kit::Icon(boss, "addImg", {}, "plus", 22);
+    dialog.addImg = kit::Icon(boss, "addImg", {}, "plus", 28);
     dialog.boss1Img = kit::Icon(boss, "boss1Img", {}, {"BattleFieldAtlas", "horde"}, 56);
     // The marks share their room: the more there are, the closer they stand.
-    Node& marks = boss.AddChild("Marks", {40, 0});
+    Node& marks = boss.AddChild("Marks", {36, 0});
     marks.Add<RowLayout>(-14.0f);
     for (const auto& mark : {dialog.bossImg, dialog.boss1Img}) mark->node.SetParent(marks);
-    dialog.addImg->node.SetAnchoredPosition({44, -18}).MoveToFront();
+    dialog.addImg->node.SetAnchoredPosition({40, -20}).MoveToFront();
 }
 
 void AddPieceSign(Node& signs, BattleFieldPVEDialog& dialog) {

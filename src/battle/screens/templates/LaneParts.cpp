@@ -34,7 +34,9 @@ void LayBed(Node& road, std::span<const RoadStretch> stretches, float width, Col
 
 void LaySurface(Node& road, const RoadStretch& stretch) {
     constexpr float kClearOfCorner = -30;
-    LayAlong(road, stretch, "lane_paving", kClearOfCorner, 60, kWhite).tiled = true;
+    // The level stretches pave the corners.
+    const float overhang = stretch.from.y == stretch.to.y ? 14 : kClearOfCorner;
+    LayAlong(road, stretch, "lane_paving", overhang, 60, kWhite).tiled = true;
     Image& arrows = LayAlong(road, stretch, "lane_arrows", kClearOfCorner, 28, kWhite.WithAlpha(0.22f));
     arrows.tiled = true;
     arrows.scrollSpeed = {0.3f, 0};

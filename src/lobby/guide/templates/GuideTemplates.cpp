@@ -3,6 +3,7 @@
 #include "kit/Kit.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/guide/DangerGuideDialog.h"
+#include "lobby/guide/GuideDialog.h"
 #include "lobby/guide/GuideTipDialog.h"
 
 namespace {
@@ -15,6 +16,7 @@ void BuildDangerGuideDialog(Node& root) {
 }  // namespace
 
 void RegisterGuideTemplates() {
+    DialogManager::Register<GuideDialog>([](Node& root) { root.Add<GuideDialog>(); });
     DialogManager::Register<DangerGuideDialog>(BuildDangerGuideDialog);
     DialogManager::Register<GuideTipDialog>([](Node& root) { root.Add<GuideTipDialog>(); });
 }

@@ -4,7 +4,6 @@
 #include "engine/animation/ParticleSystem.h"
 #include "kit/Kit.h"
 #include "lobby/dialogs/DialogManager.h"
-#include "lobby/results/DuelRewardRow.h"
 #include "lobby/results/PVESettlementDialog.h"
 #include "lobby/results/SettleMentDialog.h"
 #include "lobby/results/UISettlePlayerView.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr Color kResultShade = Color::Hex(0x120E30, 0.95f);
 constexpr Vec2 kResultButtonPosition{0, -560};
 
 // Each of these plays when the node comes to show, after `delay` seconds.
@@ -33,9 +31,18 @@ void SlideIn(Node& node, float delay, float fromX) {
         .Position(node, {{delay / seconds, home + Vec2{fromX, 0}}, {1, home, Ease::OutBack}});
 }
 
+// Fades in over the settled battle, and returns the dialog's content.
+Node& AddCurtain(Node& root) {
+    constexpr Color kNight = Color::Hex(0x181340);
+    Node& content = kit::Overlay(root, kNight);
+    root.Add<Animator>().AddState("In", 0.3f).Tint(root, {{0, kNight.WithAlpha(0)}, {1, kNight}});
+    return content;
+}
+
 void AddConfetti(Node& parent, Vec2 position) {
     auto& confetti = parent.AddChild("Confetti", position).Add<ParticleSystem>(kit::Art("solid").sprite);
-    confetti.bursts = {{0, 70}};
+    // Once the headline has popped up to its size.
+    confetti.bursts = {{0.3f, 70}};
     confetti.shapeSize = {240, 60};
     confetti.direction = {10, 170};
     confetti.speed = {350, 1000};
@@ -80,7 +87,7 @@ Node& AddMarker(Node& parent, std::string name, std::string_view emblem, TextId 
 }
 
 Node& AddHeadline(Node& parent, std::string name, kit::Art mascot, TextId words, kit::Hue hue, Color light) {
-    Node& headline = parent.AddChild(std::move(name), {0, 500});
+    Node& headline = parent.AddChild(std::move(name), {0, 488});
     headline.SetActive(false);
     kit::Rays(headline, {0, 30}, 760, light);
     kit::Icon(headline, "Mascot", {0, 60}, mascot, 220).node.Add<kit::Bob>(Vec2{0, 8}, 1.2f);
@@ -90,40 +97,46 @@ Node& AddHeadline(Node& parent, std::string name, kit::Art mascot, TextId words,
     return headline;
 }
 
-DuelRewardRow& AddRewardRow(Node& page, std::string name, int line, TextId title, kit::Hue hue, bool paysDiamonds) {
-    const auto down = static_cast<float>(line);
-    Node& card = kit::Card(page, std::move(name), {0, -down * 138}, {684, 126}, hue).node;
-    auto& row = card.Add<DuelRewardRow>();
+// Fills `amounts` with the labels of trophies, gold, pieces and, if there is a fourth, diamonds.
+Node& AddRewardRow(Node& page, std::string name, TextId title, kit::Hue hue,
+                   std::initializer_list<Ref<Text>*> amounts) {
+    static constexpr const char* kCurrencies[] = {"trophy", "gold", "piece", "diamond"};
+    const auto line = static_cast<float>(page.ChildCount());
+    Node& card = kit::Card(page, std::move(name), {0, -line * 138}, {684, 126}, hue).node;
     kit::Label(card, "Title", {-318, 6}, 176, title, kit::kHeading.Sized(30).Left());
-    const auto addAmount = [&card](const char* icon, float x) -> Text& {
-        kit::Icon(card, icon, {x, 26}, icon, 52);
-        return kit::Label(card, fmt::format("{}Txt", icon), {x, -20}, 108, {}, kit::kHeading.Sized(30));
-    };
-    row.grailTxt = addAmount("trophy", -72);
-    row.goldTxt = addAmount("gold", 42);
-    row.boxPieceTxt = addAmount("piece", 156);
-    if (paysDiamonds) row.diamondTxt = addAmount("diamond", 270);
-    PopIn(card, 0.3f + 0.13f * down, 0.6f);
-    return row;
+    for (int column = 0; Ref<Text> * amount : amounts) {
+        const float x = -72 + 114 * static_cast<float>(column);
+        const char* currency = kCurrencies[column++];
+        kit::Icon(card, currency, {x, 26}, currency, 52);
+        *amount = kit::Label(card, fmt::format("{}Txt", currency), {x, -20}, 108, {}, kit::kHeading.Sized(30));
+    }
+    PopIn(card, 0.3f + 0.13f * line, 0.6f);
+    return card;
 }
 
-void AddRewardPage(Node& content, SettleMentDialog& dialog) {
+void AddRewardPage(Node& content, SettleMentDialog& d) {
+    using kit::Hue;
     Node& page = content.AddChild("rewardView", {0, 14});
     page.SetActive(false);
-    dialog.rewardView = page;
-    dialog.rewardBaseView = AddRewardRow(page, "rewardBaseView", 0, TextId::RewardBase, kit::Hue::Indigo, false);
-    dialog.rewardSVView = AddRewardRow(page, "rewardSVView", 1, TextId::RewardStreak, kit::Hue::Indigo, false);
-    dialog.rewardAdView = AddRewardRow(page, "rewardAdView", 2, TextId::RewardAd, kit::Hue::Indigo, true);
-    dialog.rewardTotalView = AddRewardRow(page, "rewardTotalView", 3, TextId::RewardTotal, kit::Hue::Purple, true);
-    Node& streak = dialog.rewardSVView->node;
-    streak.Find("Title")->SetAnchoredPosition({-318, 28});
-    dialog.svNumTxt = kit::Amount(streak, "Streak", {-280, -16}, "swords").text;
-    kit::Sparkles(dialog.rewardTotalView->node, {}, {700, 130});
+    d.rewardView = page;
+    AddRewardRow(page, "rewardBaseView", TextId::RewardBase, Hue::Indigo,
+                 {&d.rewardBaseGrailTxt, &d.rewardBaseGoldTxt, &d.rewardBaseBoxPieceTxt});
+    d.rewardSVView = AddRewardRow(page, "rewardSVView", TextId::RewardStreak, Hue::Indigo,
+                                  {&d.rewardSVGrailTxt, &d.rewardSVGoldTxt, &d.rewardSVBoxPieceTxt});
+    d.rewardSVView->Find("Title")->SetAnchoredPosition({-318, 28});
+    d.svNumTxt = kit::Amount(*d.rewardSVView, "Streak", {-280, -16}, "swords").text;
+    d.rewardAdView =
+        AddRewardRow(page, "rewardAdView", TextId::RewardAd, Hue::Indigo,
+                     {&d.rewardAdGrailTxt, &d.rewardAdGoldTxt, &d.rewardAdBoxPieceTxt, &d.rewardAdDiamondTxt});
+    Node& totals = AddRewardRow(
+        page, "rewardTotalView", TextId::RewardTotal, Hue::Purple,
+        {&d.rewardTotalGrailTxt, &d.rewardTotalGoldTxt, &d.rewardTotalBoxPieceTxt, &d.rewardTotalDiamondTxt});
+    kit::Sparkles(totals, {}, {700, 130});
 }
 
 void BuildSettleMentDialog(Node& root) {
     auto& dialog = root.Add<SettleMentDialog>();
-    Node& content = kit::Overlay(root, kResultShade);
+    Node& content = AddCurtain(root);
     Image& pattern = kit::Picture(content, "scrollAniBG", {}, "dots", kCanvasSize, kit::kGold.WithAlpha(0.1f));
     pattern.tiled = true;
     pattern.scrollSpeed = {0.15f, 0.15f};
@@ -132,7 +145,7 @@ void BuildSettleMentDialog(Node& root) {
         kit::Picture(content, "resultContentBG", {0, -110}, "glow", {1500, 1100}, Color::Hex(0x5B3FD0, 0));
     dialog.victoryTitle =
         AddHeadline(content, "victoryTitle", "mascot_happy", TextId::Victory, kit::Hue::Yellow, kit::kGold);
-    AddConfetti(*dialog.victoryTitle, {0, -60});
+    AddConfetti(*dialog.victoryTitle, {0, -160});
     dialog.defeatTitle =
         AddHeadline(content, "defeatTitle", "mascot_sad", TextId::Defeat, kit::Hue::Slate, kit::kLilac.WithAlpha(0.3f));
 
@@ -165,7 +178,7 @@ Node& AddCelebration(Node& content) {
 
 void BuildPVESettlementDialog(Node& root) {
     auto& dialog = root.Add<PVESettlementDialog>();
-    Node& content = kit::Overlay(root, kResultShade);
+    Node& content = AddCurtain(root);
     dialog.celebrateContent = AddCelebration(content);
 
     Node& result = content.AddChild("resultContent");
