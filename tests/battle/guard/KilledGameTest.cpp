@@ -8,6 +8,7 @@
 #include "battle/modes/rounds/RoundBattleData.h"
 #include "engine/core/Faults.h"
 #include "playtest/driver/Battles.h"
+#include "support/RunApart.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 class KilledGameTest : public testing::Test {
 protected:
     void RunAndKill(const std::function<void(GameSession&)>& play) {
-        const auto run = [&] {
+        RunApart([&] {
             GameSession session({.dataFolder = folder.Path()});
             session.WaitFor("MainDialog");
             session.Wait(1);
@@ -23,9 +24,9 @@ protected:
             session.Step();
             // What earlier frames have written is committed in the background.
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::fflush(nullptr);
             std::_Exit(HasFailure() || Faults::Count() > 0);
-        };
-        EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+        });
     }
 
     static bool IsNoticeShown(GameSession& session) { return session.Find("FailedByQuitMidwayDialog"); }

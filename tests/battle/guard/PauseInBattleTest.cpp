@@ -62,13 +62,13 @@ TEST_F(PauseInBattleTest, AShortAbsenceIsMadeUpFastAndSilently) {
     Stage();
     for (const Case test : {Case{1, 2, false}, Case{5, 2.5f, true}, Case{9.9, 4.95f, true}}) {
         SCOPED_TRACE(test.away);
+        const float before = PlayTime();
         session.Away(test.away);
         EXPECT_NEAR(Time::Speed(), test.speed, 0.02);
         EXPECT_TRUE(SoundManager::IsMuteAll());
         EXPECT_EQ(session.Find("LoadingDialog") != nullptr, test.isCovered);
-        const float before = PlayTime();
         session.WaitUntil([] { return Time::Speed() == 1; }, "the normal speed");
-        EXPECT_NEAR(PlayTime() - before, test.away, 1);
+        EXPECT_NEAR(PlayTime() - before, test.away, 0.2);
         Wait(0.5);
         ExpectNormalPlay();
     }

@@ -8,6 +8,8 @@
 
 template <PVPBattleState id>
 using PVPState = BattleState<PVPBattleState, RoundBattle, id>;
+template <PracticeBattleState id>
+using PracticeState = PVPState<id>;
 
 namespace rounds {
 
@@ -41,8 +43,14 @@ private:
     void OnExit() override;
 };
 
+using PracticeIdleState = IdleState;
+using PracticeRandomBossState = RandomBossState;
+using PracticePrepareState = PrepareState;
+using PracticeFightNormalState = FightNormalState;
+using PracticeFightBossState = FightBossState;
+
 // Practice ends without a word.
-class PracticeSettleMentState : public PVPState<PVPBattleState::SETTLEMENT> {
+class PracticeSettleMentState : public PracticeState<PVPBattleState::SETTLEMENT> {
 public:
     void Enter(const StateData&) override;
 };
