@@ -2,6 +2,7 @@
 
 #include "abilities/effects/templates/EffectTemplates.h"
 #include "abilities/fields/templates/FieldTemplates.h"
+#include "ai/matching/templates/MatchingTemplates.h"
 #include "app/launch/templates/LaunchTemplates.h"
 #include "battle/board/templates/BoardTemplates.h"
 #include "battle/guard/templates/GuardTemplates.h"
@@ -21,6 +22,7 @@ void RegisterTemplates() {
     RegisterBattleScreenTemplates();
     RegisterGuardTemplates();
     RegisterResultTemplates();
+    RegisterMatchingTemplates();
     RegisterBoardTemplates();
     RegisterShotTemplates();
     RegisterVirusTemplates();

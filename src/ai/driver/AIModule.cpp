@@ -38,7 +38,9 @@ void AIModule::UnPauseAI() {
 
 Fighter& AIModule::GetFighterById(int instanceId) const {
     const auto& fighters = FighterModule::Instance();
-    const bool isUp = fighters.upFighter->view->btTree->node.InstanceId() == instanceId;
+    // In practice the upper side is not shown.
+    const FighterView* upView = fighters.upFighter->view;
+    const bool isUp = upView && upView->btTree && upView->btTree->node.InstanceId() == instanceId;
     return isUp ? *fighters.upFighter : *fighters.downFighter;
 }
 

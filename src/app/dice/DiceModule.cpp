@@ -83,6 +83,10 @@ DiceInfo DiceModule::GetDiceInfo(DiceEnum diceEnum, int mergeLv) const {
     return info;
 }
 
+Sprite DiceModule::GetCardSpriteOfDice(DiceEnum diceEnum) const {
+    return TPAtlasManager::GetSprite("HeroAtlas", fmt::format("{}_upgrade01", DiceSpriteName::GetSpriteName(diceEnum)));
+}
+
 Sprite DiceModule::GetSpriteOfDice(DiceEnum diceEnum) const {
     return TPAtlasManager::GetSprite("HeroAtlas", fmt::format("{}_body01", DiceSpriteName::GetSpriteName(diceEnum)));
 }

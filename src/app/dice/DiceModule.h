@@ -49,7 +49,9 @@ public:
     float GetSkillParamOnUpgrade(DiceEnum diceEnum, int paramIdx) const;
 
     DiceInfo GetDiceInfo(DiceEnum diceEnum, int mergeLv = 1) const;
+    // As it lies on a board, and as a card shows it.
     Sprite GetSpriteOfDice(DiceEnum diceEnum) const;
+    Sprite GetCardSpriteOfDice(DiceEnum diceEnum) const;
 
     // Seats a new die on a free station.
     DiceGo& GenDice(Fighter& host, DiceStation& station, DiceEnum diceEnum, int mergeLv, bool showGenAni = true);

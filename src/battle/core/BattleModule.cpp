@@ -58,8 +58,10 @@ bool BattleModule::Is(BattleType battleType) {
 }
 
 void BattleModule::StartNewFight(BattleType battleType) {
+    // First, so that a failed match leaves the lobby as it was.
+    auto record = NewRecord(battleType);
     if (MainDialog::instance) MainDialog::instance->StopBgSound();
-    StartFight(NewRecord(battleType));
+    StartFight(std::move(record));
 }
 
 std::shared_ptr<BattleBaseData> BattleModule::NewRecord(BattleType battleType) {

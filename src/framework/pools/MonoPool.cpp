@@ -87,8 +87,8 @@ void MonoPoolBase::DestroyAllItemCache() {
     for (const auto& pool : pools) pool->DestroyAllItemCache();
 }
 
-int MonoPoolBase::ShowingCount() const {
-    int count = 0;
-    for (const auto& pool : pools) count += pool->ShowingCount();
-    return count;
+std::vector<IRecycleable*> MonoPoolBase::ItemsOnShow() const {
+    std::vector<IRecycleable*> items;
+    for (const auto& pool : pools) std::ranges::copy(pool->ItemsOnShow(), std::back_inserter(items));
+    return items;
 }

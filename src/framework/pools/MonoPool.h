@@ -17,7 +17,7 @@ public:
 
     bool Push(IRecycleable* item) override;
     void DestroyAllItemCache() override;
-    int ShowingCount() const override;
+    std::vector<IRecycleable*> ItemsOnShow() const override;
 
 protected:
     explicit MonoPoolBase(std::string_view typeName);

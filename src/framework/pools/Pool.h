@@ -16,7 +16,9 @@ public:
     virtual bool Push(IRecycleable* item) = 0;
     // Destroys the items that rest in the pool; those on show are left alone.
     virtual void DestroyAllItemCache() = 0;
-    virtual int ShowingCount() const = 0;
+    virtual std::vector<IRecycleable*> ItemsOnShow() const = 0;
+
+    int ShowingCount() const { return static_cast<int>(ItemsOnShow().size()); }
 };
 
 // The workings of every pool: a queue of returned items, reused oldest first, and the set of items on show. It has no
@@ -29,7 +31,7 @@ public:
     // Leaves at least `count` items resting in the pool.
     void PrepareItems(int count);
 
-    int ShowingCount() const override { return static_cast<int>(ShowingItems<IRecycleable>().size()); }
+    std::vector<IRecycleable*> ItemsOnShow() const override { return ShowingItems<IRecycleable>(); }
     int CachedCount() const { return static_cast<int>(cache.size()); }
 
     template <class T>

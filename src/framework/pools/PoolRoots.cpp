@@ -1,5 +1,7 @@
 #include "framework/pools/PoolRoots.h"
 
+#include <algorithm>
+
 void PoolList::ClearAllItemCache() {
     for (IPool* pool : std::vector(pools)) pool->DestroyAllItemCache();
 }
@@ -12,8 +14,8 @@ Routine PoolList::AsyncClearAllItemCache() {
     }
 }
 
-int PoolList::ShowingCount() const {
-    int count = 0;
-    for (const IPool* pool : pools) count += pool->ShowingCount();
-    return count;
+std::vector<IRecycleable*> PoolList::ItemsOnShow() const {
+    std::vector<IRecycleable*> items;
+    for (const IPool* pool : pools) std::ranges::copy(pool->ItemsOnShow(), std::back_inserter(items));
+    return items;
 }

@@ -13,8 +13,9 @@ public:
     void ClearAllItemCache();
     // Waits a frame, then clears one pool a frame.
     Routine AsyncClearAllItemCache();
-    // How many items are handed out.
-    int ShowingCount() const;
+    // The items that are handed out.
+    std::vector<IRecycleable*> ItemsOnShow() const;
+    int ShowingCount() const { return static_cast<int>(ItemsOnShow().size()); }
 
 private:
     std::vector<IPool*> pools;

@@ -25,6 +25,10 @@ void DealDeck(FighterBaseData& side, std::vector<DiceEnum> kinds, int level) {
     side.buySequence.clear();
 }
 
+bool IsLoading() {
+    return DialogManager::IsDialogShowing<LoadingDialog>();
+}
+
 bool IsFighting() {
     if (const auto* rounds = BattleModule::Current<RoundBattle>()) {
         return rounds->Data().state == PVPBattleState::FIGHT_NORMAL;
@@ -50,15 +54,18 @@ void SkipTutorial() {
     counters.Save();
 }
 
+void AwaitLobby(GameSession& session) {
+    session.WaitUntil([] { return MainDialog::instance && !IsLoading(); }, "the lobby");
+}
+
 BattleBase& EnterBattle(GameSession& session, const BattleSetup& setup) {
-    const auto isLoading = DialogManager::IsDialogShowing<LoadingDialog>;
-    session.WaitUntil([&] { return MainDialog::instance && !isLoading(); }, "the lobby");
+    AwaitLobby(session);
     MainDialog::instance->StopBgSound();
     const auto record = BattleModule::NewRecord(setup.type);
     DealDeck(record->DownFighter(), setup.deck, setup.level);
     DealDeck(record->UpFighter(), setup.otherDeck, setup.level);
     BattleModule::Instance().StartFight(record);
-    session.WaitUntil([&] { return !isLoading(); }, "the battle to start");
+    session.WaitUntil([] { return !IsLoading(); }, "the battle to start");
     return *record->controller;
 }
 

@@ -24,6 +24,7 @@ BattleType BattleTypeNamed(std::string_view name);
 
 // Marks the tutorial and its warnings as seen.
 void SkipTutorial();
+void AwaitLobby(GameSession& session);
 // Waits for the lobby, starts the battle, and returns when the loading screen has gone.
 BattleBase& EnterBattle(GameSession& session, const BattleSetup& setup = {});
 // Sits out the roulette or the banners.
