@@ -1,6 +1,5 @@
 #include "abilities/skills/kinds/DamageRuleSkills.h"
 
-#include "abilities/effects/ExpressionUtils.h"
 #include "abilities/hurts/DirectHurts.h"
 #include "battle/board/DiceGo.h"
 #include "battle/fighters/Fighter.h"
@@ -42,12 +41,8 @@ void SkillArrow::RunOnNormal(DiceGo& die) {
 }
 
 BulletGo& SkillArrow::CreateBullet(DiceGo& die) {
-    if (!IsArrowDue()) return BulletManager::instance->CreateNormalBullet(Host(), die.diceEnum, *die.enermy);
-    // The arrow is drawn pointing up.
-    constexpr float kRestAngle = 90;
-    BulletGo& arrow = SkillBase::CreateBullet(die);
-    arrow.node.SetRotation(ExpressionUtils::PointToAngle(DicePosition(), die.enermy->node.WorldPosition()) - kRestAngle);
-    return arrow;
+    if (IsArrowDue()) return SkillBase::CreateBullet(die);
+    return BulletManager::instance->CreateNormalBullet(Host(), die.diceEnum, *die.enermy);
 }
 
 HurtNormal* SkillArrow::ConfigBulletGoNormal(BulletGo& bulletGo, DiceGo& die) {

@@ -58,18 +58,18 @@ void SkillRollWood::RunOnNormal(DiceGo& die) {
         .Bind<MagicFieldRollWood>(atk, die.attackCrtPr, kLogShoveSeconds);
 }
 
-void ObstacleSkill::RefreshData() {
+void ObstacleSkill::Schedule(Action<> fire) {
     lifetime = Param(kLifetime);
-    Every(Param(kInterval), {this, &ObstacleSkill::Fire});
+    Every(Param(kInterval), std::move(fire));
 }
 
-void SkillSandSwamp::Fire() const {
+void SkillSandSwamp::FireSandSwamp() const {
     const Vec2 target = Host().view->RandomPosOnPath();
     MagicFieldManager::instance->CreateMagicFieldGoSandSwamp(Host(), diceGo->diceEnum, target, DicePosition(), lifetime)
         .Bind<MagicFieldSandSwamp>();
 }
 
-void SkillShield::Fire() const {
+void SkillShield::FireShield() const {
     const Vec2 target = Host().view->RandomPosOnPath();
     const int dir = Host().view->PathDirOfWorldPos(target);
     MagicFieldManager::instance->CreateMagicFieldGoShield(Host(), diceGo->diceEnum, dir, target, DicePosition(), lifetime)

@@ -53,15 +53,14 @@ class ObstacleSkill : public TimedSkill {
 public:
     float lifetime = 0;
 
-    void RefreshData() final;
-
 protected:
     using TimedSkill::TimedSkill;
 
+    // Reads the kind's numbers, and has `fire` run at their interval.
+    void Schedule(Action<> fire);
+
 private:
     enum Slot { kLifetime, kInterval };
-
-    virtual void Fire() const = 0;
 };
 
 class SkillSandSwamp : public ObstacleSkill {
@@ -70,14 +69,18 @@ public:
 
     SkillSandSwamp() : ObstacleSkill("SkillSandSwamp") {}
 
+    void RefreshData() override { Schedule({this, &SkillSandSwamp::FireSandSwamp}); }
+
 private:
-    void Fire() const override;
+    void FireSandSwamp() const;
 };
 
 class SkillShield : public ObstacleSkill {
 public:
     SkillShield() : ObstacleSkill("SkillShield") {}
 
+    void RefreshData() override { Schedule({this, &SkillShield::FireShield}); }
+
 private:
-    void Fire() const override;
+    void FireShield() const;
 };
