@@ -1,12 +1,12 @@
-#include "battle/fighters/Fighter.h"
-
 #include "ai/analysis/FighterAIAnalyze.h"
+#include "app/dice/DiceModule.h"
 #include "app/enums/TaskType.h"
 #include "app/records/PlayerData.h"
 #include "app/util/Utils.h"
 #include "battle/board/DiceContent.h"
 #include "battle/board/DiceGo.h"
 #include "battle/core/BattleModule.h"
+#include "battle/fighters/Fighter.h"
 #include "battle/screens/BattleFieldDialog.h"
 #include "battle/screens/panels/FighterMView.h"
 #include "framework/events/EventManager.h"
@@ -61,7 +61,8 @@ void Fighter::Upgrade(int idx) {
         if (die->diceEnum == item.type) die->OnUpUpgradeLv();
     }
     ReportTask(TaskType::DicePowerUp, ToInt(item.type));
-    ReportTask(TaskType::DiceRarePowerUp, ToInt(Utils::GetRareEnum(item.type)));
+    // From the table, which also has the kinds that cannot be collected.
+    ReportTask(TaskType::DiceRarePowerUp, ToInt(DiceModule::Instance().SummaryOf(item.type).rare));
     ReportTask(TaskType::DicePowerUpAny);
     ReportTask(TaskType::CostSp, {}, cost);
     analyze->OnDicePowerUp();

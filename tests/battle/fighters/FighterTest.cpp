@@ -21,7 +21,9 @@ public:
 };
 
 TEST_F(FighterTest, EachDieCostsTenMoreAndFourPowerUpsReachTheTop) {
-    Stage({.deck = {DICE_FIRE}});
+    Stage({.deck = {DICE_FIRE}, .otherDeck = {DICE_SLOTS}});
+    EXPECT_NO_THROW(Other().Upgrade(DICE_SLOTS)) << "a kind that cannot be collected";
+
     while (Me().CanBuy()) Me().BuyDice();
     EXPECT_EQ(Me().diceGos.size(), 4u);
     EXPECT_EQ(Me().data->spBalance, 0);
