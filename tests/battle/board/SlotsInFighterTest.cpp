@@ -34,6 +34,7 @@ TEST_F(SlotsInFighterTest, ExactlyThreeOfEqualPipsStartARunAndLosingOneBreaksItO
     const Lease<DiceGo> survivor = DieAt(1);
     DieAt(0)->ReturnToPool();
     EXPECT_EQ(ReelCount(), 0u);
+    EXPECT_EQ(survivor->barrelNode->alpha, 1);
     // That makes four.
     Put(DICE_SLOTS, 2, 4);
     EXPECT_FALSE(Machine().isSlotsRunning);

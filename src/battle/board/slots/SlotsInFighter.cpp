@@ -31,6 +31,8 @@ struct ReelTiming {
 constexpr ReelTiming kReelTimings[SkillSlots::SLOTS_DICE_NUM] = {
     {16.2f, 50, 0.5f}, {16.8f, 34, 0.9f}, {18.7f, 44, 1.3f}};
 constexpr float kLaneStrikeDelay = 2;
+// Pips lie over the reel, and must not hide its symbol.
+constexpr float kPipAlphaOverReel = 0.25f;
 
 template <class Buff>
 void EndBuffOf(const DiceGo& dice) {
@@ -87,6 +89,10 @@ void SlotsInFighter::ShowReels() {
         reel.slotsLine->delay = kReelTimings[i].delay;
         reel.Show(*dice.effectNodeAvatar, ToInt(slotsMode));
         effects.push_back(reel);
+
+        Node& pips = *dice.barrelNode;
+        pips.alpha = kPipAlphaOverReel;
+        reel.OnNextRecycle({&pips, [&pips] { pips.alpha = 1; }});
     }
 }
 

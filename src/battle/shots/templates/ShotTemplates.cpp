@@ -36,6 +36,8 @@ void BuildOwnBullet(Node& root, DiceEnum kind) {
 }
 
 void BuildDamageNumber(Node& root) {
+    // It starts above the virus's face.
+    root.SetSize({0, 56}).SetPivot({0.5f, 0});
     root.Add<Text>("", 24.0f).outline = 0.14f;
     root.Add<HUD>();
 }
