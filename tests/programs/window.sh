@@ -55,6 +55,12 @@ start_backend() {
     fail "The back end did not start."
 }
 
+stop_backend() {
+    kill $server
+    wait $server
+    server=
+}
+
 expect_clean_end() {
     timeout 30 tail --pid=$pid -f /dev/null || fail "The game did not quit on $1."
     local ended=$pid
@@ -72,9 +78,7 @@ expect_clean_end SIGINT
 
 # A back end of its own, which is run once only to find a free port, and is down when the game starts.
 start_backend 0
-kill $server
-wait $server
-server=
+stop_backend
 start remote --backend "$address"
 await_window
 sleep 3
@@ -83,3 +87,4 @@ start_backend "${address##*:}"
 await_lobby
 kill -TERM $pid
 expect_clean_end SIGTERM
+stop_backend
