@@ -25,12 +25,13 @@ add_compile_options(-Wno-subobject-linkage)
 add_link_options(-pthread)
 include_directories(src ${PROJECT_BINARY_DIR}/generated)
 
-file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
+set(common_headers
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
     <set> <span> <stdexcept> <string> <unordered_map> <unordered_set> <vector>
     <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
+file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE ${common_headers})
 
 # Gives `target` every source below the folders that follow it. Neighbouring files are compiled in batches, which is
 # several times faster than one by one; in return, a file-local name must be unique within its folder.
@@ -48,7 +49,6 @@ function(target_folders target)
     endforeach()
     target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${PIPGUARD_UNITY} UNITY_BUILD_MODE GROUP)
-    target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
 
 # add_layer(name FOLDERS folder... [USES library...])
@@ -56,5 +56,6 @@ function(add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES")
     add_library(${name} STATIC)
     target_folders(${name} ${layer_FOLDERS})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
     target_link_libraries(${name} PUBLIC ${layer_USES})
 endfunction()
