@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/records/PlayerData.h"
+#include "app/tasks/TaskModule.h"
 #include "battle/core/BattleModule.h"
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/PVPBattle.h"
@@ -53,7 +54,9 @@ protected:
         cell.taskNeedTimes = 50;
         cell.taskItemId = TaskCellBean::kAnyItem;
         battles.SetNumPVPA(GameConfig::TASK_UNLOCK_AFTER_BATTLE);
-        return *tasks.dailyTasks.emplace_back(std::make_shared<Task>(cell));
+        const Task& task = *tasks.dailyTasks.emplace_back(std::make_shared<Task>(cell));
+        TaskModule::Instance().OnTaskProgressCovert();
+        return task;
     }
     std::string TextOf(std::string_view path) const { return session.Require(path).Require<Text>().GetText(); }
 

@@ -58,7 +58,17 @@ void VisitDuel(GameSession& session) {
     session.Shot("duel_newcomer.png");
     BuildUpBoard(session);
     BattleModule::Current<PVPBattle>()->downFighter->Hurt(1);
-    session.Wait(6);
+    Me().UpdateSPBalance(150 - Me().data->spBalance);
+    session.Wait(2);
+}
+
+void VisitDuelBoss(GameSession& session) {
+    EnterFight(session, "pvp");
+    PVPBattle& battle = *BattleModule::Current<PVPBattle>();
+    Press(session, "btnBuy", 4);
+    session.Wait(18);
+    battle.Data().roundTimer = battle.Data().roundTotalTime;
+    session.Wait(9);
 }
 
 void VisitDuelWon(GameSession& session) {
@@ -126,6 +136,7 @@ void AddBattleScreensSubject(Playbook& book) {
     book.AddStops({
         {"duel_start", VisitDuelOpening},
         {"duel_fight", VisitDuel},
+        {"duel_boss", VisitDuelBoss},
         {"coop_fight", VisitCoop},
         {"practice", VisitPractice},
         {"result_rewards", VisitDuelWon},

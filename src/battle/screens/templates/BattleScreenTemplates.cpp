@@ -24,9 +24,9 @@
 namespace {
 
 constexpr Vec2 kFieldCentre{0, 60};
-constexpr LaneColours kOwnRoad{Color::Hex(0x7D86DE), Color::Hex(0x2B2D66)};
-constexpr LaneColours kRivalRoad{Color::Hex(0xC272AE), Color::Hex(0x3C2657)};
-constexpr LaneColours kSharedRoad{Color::Hex(0x63B9CC), Color::Hex(0x233F68)};
+constexpr LaneColours kOwnRoad{Color::Hex(0x7D86DE), Color::Hex(0x383B7E)};
+constexpr LaneColours kRivalRoad{Color::Hex(0xC272AE), Color::Hex(0x4A2C62)};
+constexpr LaneColours kSharedRoad{Color::Hex(0x63B9CC), Color::Hex(0x274A75)};
 
 // Where a side lies, seen from the middle of the field.
 struct SidePlan {
@@ -130,6 +130,7 @@ void AddRoundControls(const ScreenLayers& layers, RoundsScreen& screen, kit::Art
     clock.image.node.SetSize({68, 68});
     clock.text.size = kit::kHeading.size;
     screen.imgBoss = clock.image;
+    clock.text.node.name = "txtTime";
     screen.txtTime = clock.text;
     screen.startFlash = AddStartFlash(layers.front);
     screen.randomBoss = AddRoulette(layers.front);

@@ -43,7 +43,7 @@ UIBattleMDiceUpgradeView& AddPowerUpButton(Node& desk, int index) {
     view.upgradeIcon = kit::Icon(face, "upgradeIcon", {48, 44}, "upgrade", 44).node;
     view.upgradeIcon->Add<kit::Bob>(Vec2{0, 9}, 0.7f);
     view.upgradeIcon->SetActive(false);
-    view.handGo = kit::Hand(face, "handGo", {8, 44}).SetScale(0.8f);
+    view.handGo = kit::Hand(face, "handGo", {14, 50}).SetScale(0.6f);
     view.handGo->SetActive(false);
     return view;
 }

@@ -40,7 +40,10 @@ Node& AddCurtain(Node& root) {
 }
 
 void AddConfetti(Node& parent, Vec2 position) {
-    auto& confetti = parent.AddChild("Confetti", position).Add<ParticleSystem>(kit::Art("solid").sprite);
+    Node& node = parent.AddChild("Confetti", position);
+    // Over the light, but behind the words.
+    node.SetSiblingIndex(1);
+    auto& confetti = node.Add<ParticleSystem>(kit::Art("solid").sprite);
     // Once the headline has popped up to its size.
     confetti.bursts = {{0.3f, 70}};
     confetti.shapeSize = {240, 60};
@@ -142,7 +145,7 @@ void BuildSettleMentDialog(Node& root) {
     pattern.scrollSpeed = {0.15f, 0.15f};
     dialog.scrollAniBG = pattern.node;
     dialog.resultContentBG =
-        kit::Picture(content, "resultContentBG", {0, -110}, "glow", {1500, 1100}, Color::Hex(0x5B3FD0, 0));
+        kit::Picture(content, "resultContentBG", {0, -110}, "glow", {1500, 1100}, Color::Hex(0x5B3FD0, 0.45f));
     dialog.victoryTitle =
         AddHeadline(content, "victoryTitle", "mascot_happy", TextId::Victory, kit::Hue::Yellow, kit::kGold);
     AddConfetti(*dialog.victoryTitle, {0, -160});
