@@ -38,7 +38,8 @@ std::vector<VirusGo*> LaneWalk::Nearest(std::span<const Ref<VirusGo>> lane, cons
     found.reserve(count + 1);
     LaneCursor cursor(lane, target);
     while (std::ssize(found) < count && (cursor.HasAhead() || cursor.HasBehind())) {
-        const bool isAheadNearer = cursor.HasAhead() && (!cursor.HasBehind() || cursor.GapAhead() <= cursor.GapBehind());
+        const bool isAheadNearer =
+            cursor.HasAhead() && (!cursor.HasBehind() || cursor.GapAhead() <= cursor.GapBehind());
         found.push_back(isAheadNearer ? cursor.TakeAhead() : cursor.TakeBehind());
     }
     return found;

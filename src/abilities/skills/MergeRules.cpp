@@ -36,7 +36,8 @@ bool IsJoker(const DiceGo& die) {
 
 // A new player is surprised when a merge changes the kind.
 bool IsMergeTipDue(const DiceGo& fromDiceGo, DiceEnum newKind) {
-    if (!fromDiceGo.host->isMe || newKind == fromDiceGo.diceEnum || BattleModule::Is(BattleType::PRACTICE)) return false;
+    if (!fromDiceGo.host->isMe || newKind == fromDiceGo.diceEnum || BattleModule::Is(BattleType::PRACTICE))
+        return false;
     const CounterInfo& counters = PlayerData::counterInfo();
     if (counters.GuideStepID < GameConfig::GUIDE_ID_PVE_STEP2 || counters.SkipGuide) return false;
     const auto* screen = dynamic_cast<BattleScreen*>(BattleModule::Current()->view.Get());

@@ -39,14 +39,15 @@ template <class... Skills>
 constexpr std::array kSkillPoppers = {&PopSkill<Skills>...};
 
 // In the order of SkillEnum.
-constexpr auto& SkillEnums = kSkillPoppers<
-    SkillFire, SkillElect, SkillWind, SkillPoison, SkillIce, SkillIron, SkillBroken, SkillGamble, SkillLock, SkillMine,
-    SkillLight, SkillGale, SkillThorn, SkillCrack, SkillDeath, SkillTeleport, SkillMetastasis, SkillInfect, SkillEnergy,
-    SkillArrow, SkillNuclear, SkillRemodeledElect, SkillGear, SkillWave, SkillLaser, SkillHolySword, SkillSolar,
-    SkillGun, SkillTyphoon, SkillCombo, SkillAtomic, SkillJoker, SkillGrowth, SkillSummoner, SkillAssassin,
-    SkillSupplement, SkillSacrifice, SkillAbsorb, SkillTime, SkillFlame, SkillCritical, SkillHell, SkillLandMine,
-    SkillMimic, SkillSwitch, SkillSandSwamp, SkillShield, SkillBlizzard, SkillLunar, SkillFlow, SkillStar,
-    SkillJokerHalf, SkillGrowthHalf, SkillSummonerHalf, SkillComboHalf, SkillSlots, SkillRollWood>;
+constexpr auto& SkillEnums =
+    kSkillPoppers<SkillFire, SkillElect, SkillWind, SkillPoison, SkillIce, SkillIron, SkillBroken, SkillGamble,
+                  SkillLock, SkillMine, SkillLight, SkillGale, SkillThorn, SkillCrack, SkillDeath, SkillTeleport,
+                  SkillMetastasis, SkillInfect, SkillEnergy, SkillArrow, SkillNuclear, SkillRemodeledElect, SkillGear,
+                  SkillWave, SkillLaser, SkillHolySword, SkillSolar, SkillGun, SkillTyphoon, SkillCombo, SkillAtomic,
+                  SkillJoker, SkillGrowth, SkillSummoner, SkillAssassin, SkillSupplement, SkillSacrifice, SkillAbsorb,
+                  SkillTime, SkillFlame, SkillCritical, SkillHell, SkillLandMine, SkillMimic, SkillSwitch,
+                  SkillSandSwamp, SkillShield, SkillBlizzard, SkillLunar, SkillFlow, SkillStar, SkillJokerHalf,
+                  SkillGrowthHalf, SkillSummonerHalf, SkillComboHalf, SkillSlots, SkillRollWood>;
 static_assert(SkillEnums.size() == static_cast<size_t>(SkillEnum::SKILL_ROLL_WOOD) + 1);
 
 void KeepIfMorePips(DiceGo*& best, DiceGo& die, DiceEnum kind) {

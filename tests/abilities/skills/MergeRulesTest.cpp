@@ -97,7 +97,8 @@ TEST_F(MergeRulesTest, EachDropIsRefusedOrGivesItsResult) {
     for (int station = 2; station < DiceContent::kStationCount; ++station) Seat(DICE_ICE, 5, station);
 
     for (const auto& [fromFace, toFace, result] : rules) {
-        SCOPED_TRACE(testing::Message() << EnumName(*fromFace.kind) << fromFace.pips << " on " << EnumName(*toFace.kind));
+        SCOPED_TRACE(testing::Message() << EnumName(*fromFace.kind) << fromFace.pips << " on "
+                                        << EnumName(*toFace.kind));
         DiceGo& from = Seat(*fromFace.kind, fromFace.pips, 0);
         DiceGo& to = Seat(*toFace.kind, toFace.pips, 1);
         EXPECT_EQ(SkillModule::CheckDragOverEnable(from, to), result.has_value());
@@ -127,8 +128,8 @@ TEST_F(MergeRulesTest, NothingIsDroppedOnItselfOnTheOtherBoardOrOnASilencedDie) 
 TEST_F(MergeRulesTest, AComboCountsOnceForEachMergeThatUsesItUp) {
     StageKind(DICE_COMBO, {10});
     DealDeck({DICE_COMBO, DICE_MIMIC, DICE_SUPPLEMENT, DICE_JOKER, DICE_SWITCH});
-    for (const auto& [dragged, counted] : {std::pair{DICE_COMBO, 1}, {DICE_MIMIC, 1}, {DICE_SUPPLEMENT, 1},
-                                           {DICE_JOKER, 0}, {DICE_SWITCH, 0}}) {
+    for (const auto& [dragged, counted] :
+         {std::pair{DICE_COMBO, 1}, {DICE_MIMIC, 1}, {DICE_SUPPLEMENT, 1}, {DICE_JOKER, 0}, {DICE_SWITCH, 0}}) {
         const int before = Me().data->comboCount;
         DiceGo& from = Seat(dragged, 1, 0);
         Drop(from, Seat(1, 1));
@@ -140,7 +141,8 @@ TEST_F(MergeRulesTest, AComboCountsOnceForEachMergeThatUsesItUp) {
 TEST_F(MergeRulesTest, TheTipOpensWhenAMergeChangesTheKindUntilItHasBeenSeenEnough) {
     StageKind(DICE_MIMIC, {});
     int tips = 0;
-    DialogManager::OnDialogOpen().Add({this, [&](Dialog& dialog) { tips += !!dynamic_cast<GuideTipDialog*>(&dialog); }});
+    DialogManager::OnDialogOpen().Add(
+        {this, [&](Dialog& dialog) { tips += !!dynamic_cast<GuideTipDialog*>(&dialog); }});
     const auto mergeIntoAnotherKind = [&] {
         for (bool isChanged = false; !isChanged; Me().RecycleDiceGos()) {
             MergePair(1);

@@ -22,7 +22,8 @@ void SkillThorn::RefreshData() {
 void SkillThorn::RunOnNormal(DiceGo& die) {
     for (int patch = 0; patch < Pips(); ++patch) {
         const Vec2 target = Host().view->RandomPosOnPath();
-        MagicFieldManager::instance->CreateMagicFieldGoThorn(Host(), die.diceEnum, target, DicePosition(), lifetimeThorn)
+        MagicFieldManager::instance
+            ->CreateMagicFieldGoThorn(Host(), die.diceEnum, target, DicePosition(), lifetimeThorn)
             .Bind<MagicFieldThorn>(damageThorn, die.attackCrtPr);
     }
 }
@@ -72,6 +73,7 @@ void SkillSandSwamp::FireSandSwamp() const {
 void SkillShield::FireShield() const {
     const Vec2 target = Host().view->RandomPosOnPath();
     const int dir = Host().view->PathDirOfWorldPos(target);
-    MagicFieldManager::instance->CreateMagicFieldGoShield(Host(), diceGo->diceEnum, dir, target, DicePosition(), lifetime)
+    MagicFieldManager::instance
+        ->CreateMagicFieldGoShield(Host(), diceGo->diceEnum, dir, target, DicePosition(), lifetime)
         .Bind<MagicFieldShield>();
 }

@@ -31,7 +31,8 @@ void Summon(Fighter& host, DiceStation& station, int maxPips) {
 
 // The pips that the two dice of a merge have between them, counting only the accepted kinds.
 int MergedPips(const DiceGo& fromDiceGo, const DiceGo& toDiceGo, std::predicate<DiceEnum> auto accepts) {
-    return (accepts(fromDiceGo.diceEnum) ? fromDiceGo.mergeLv : 0) + (accepts(toDiceGo.diceEnum) ? toDiceGo.mergeLv : 0);
+    return (accepts(fromDiceGo.diceEnum) ? fromDiceGo.mergeLv : 0) +
+           (accepts(toDiceGo.diceEnum) ? toDiceGo.mergeLv : 0);
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ void SkillSacrifice::PayFor(int pips, const DiceGo& shownAt) const {
     const int sp = pips * spBase;
     Host().UpdateSPBalance(sp);
     if (!Host().isMe) return;
-    ExpressionModule::PopEffect<Effect_ID_Sacrifice>().Show(BattleModule::EffectRoot(), shownAt.node.WorldPosition(), sp);
+    ExpressionModule::PopEffect<Effect_ID_Sacrifice>().Show(BattleModule::EffectRoot(), shownAt.node.WorldPosition(),
+                                                            sp);
 }
 
 void SkillMetastasis::RefreshData() {
@@ -94,7 +96,8 @@ void SkillMetastasis::SendToRival(int pips) const {
     const VirusGo* model = rival.GetMaxHPEnemy(MonsterEnum::MONSTER_NORMAL);
     const BigInt& hp = model ? model->HP : BattleModule::Current<RoundBattle>()->Data().outMonster.hpNormalParam1;
     rival.outMonster->EnQueueMonster(MonsterEnum::MONSTER_METASTASIS, hp * (hpScl * static_cast<float>(pips)),
-                                     MonsterGenTask::Default_SP_NULL, MoveSpdPVP, MonsterGenTask::Default_TimePoint_Now);
+                                     MonsterGenTask::Default_SP_NULL, MoveSpdPVP,
+                                     MonsterGenTask::Default_TimePoint_Now);
 }
 
 void SkillNuclear::RefreshData() {

@@ -31,7 +31,8 @@ void SkillHolySword::FireDivineWord() {
     if (Host().Lane().empty()) return;
     for (int sword = 0; sword < Pips(); ++sword) {
         const Vec2 target = GetRandomItem(Host().Lane())->node.WorldPosition();
-        MagicFieldManager::instance->CreateMagicFieldGoHolySword(Host(), diceGo->diceEnum, target, MagicFieldGo::kForever)
+        MagicFieldManager::instance
+            ->CreateMagicFieldGoHolySword(Host(), diceGo->diceEnum, target, MagicFieldGo::kForever)
             .Bind<MagicFieldHolySword>(AtkSclLittleMonster, scaleBoss, diceGo->attackCrtPr);
     }
 }

@@ -32,8 +32,8 @@ void SkillLaser::RunOnNormal(DiceGo& die) {
 void SkillLaser::FireLaser(DiceGo& die) {
     RecycleLaserGo();
     const Vec2 target = die.enermy->node.WorldPosition();
-    goLaser = MagicFieldManager::instance->CreateMagicFieldGoLaser(Host(), die.diceEnum, target, lifetime, DicePosition(),
-                                                                   Host().view->BackPathFromPos(target, kSweepLength));
+    goLaser = MagicFieldManager::instance->CreateMagicFieldGoLaser(
+        Host(), die.diceEnum, target, lifetime, DicePosition(), Host().view->BackPathFromPos(target, kSweepLength));
     goLaser->Bind<MagicFieldLaser>(damageLaser, die.attackCrtPr);
 }
 

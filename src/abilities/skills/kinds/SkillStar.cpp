@@ -44,7 +44,8 @@ void SkillStar::InstallSmallStarMagicField() {
 }
 
 MagicFieldStarSuper& SkillStar::StartVolley(bool isBig) const {
-    return MagicFieldManager::instance->CreateMagicFieldGoStarSuper(Host(), diceGo->diceEnum, {}, MagicFieldGo::kForever)
+    return MagicFieldManager::instance
+        ->CreateMagicFieldGoStarSuper(Host(), diceGo->diceEnum, {}, MagicFieldGo::kForever)
         .Bind<MagicFieldStarSuper>(Interval, isBig);
 }
 
