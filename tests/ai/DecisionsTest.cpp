@@ -78,7 +78,10 @@ TEST_F(DecisionsTest, NormalMerge) {
         {"full, SP for two", deck, "a2 a2 b3 b4 b5" + kFilled, {}, sp(179)},
         {"a third Mimic", {DICE_FIRE, DICE_MIMIC}, "b1 b1 b3", ".. ?2 b3"},
         {"the only Gear pair stays", {DICE_GEAR}, "a1 a1"},
-        {"the loose Gears go before the chain", {DICE_GEAR}, "a1 a1 .. .. a3 .. .. .. .. .. a3", "a1 a1 .. .. ?4"},
+        {"the loose Gears go before the chain",
+         {DICE_GEAR},
+         "a1 a1 .. .. a3 .. .. .. .. .. a3",
+         "a1 a1 .. .. .. .. .. .. .. .. ?4"},
     });
 }
 
@@ -142,7 +145,7 @@ TEST_F(DecisionsTest, SwitchMergesAndMoves) {
 
 TEST_F(DecisionsTest, KindMerges) {
     Check<AI_MergeLunarCond>({
-        {"the fourth Lunar", {DICE_LUNAR}, "a4 a4 a5 a6", "?5 .. a5 a6"},
+        {"the fourth Lunar", {DICE_LUNAR}, "a4 a4 .. a5 a6", "?5 .. .. a5 a6"},
         {"not a high pair", {DICE_LUNAR}, "a5 a5 a1 a2"},
     });
     Check<AI_MergeSolarCond>({

@@ -122,6 +122,7 @@ private:
         Leave();
         fmt::print("{}: {}, {}{:.0f} s, wave {}, {} faults\n", number, sides, hasWon ? "won, " : "", seconds.back(),
                    waves.back(), Faults::Count() - faultsBefore);
+        std::fflush(stdout);
     }
 
     BattleBaseData& Enter() {

@@ -40,7 +40,7 @@ void AddRadar(Node& parent, const MatchingLook& style) {
     Node& stranger = dish.AddChild("Stranger");
     stranger.Add<kit::Pulse>();
     Image& shadow = kit::Icon(stranger, "Shadow", {14, 12}, style.stranger, 220);
-    shadow.color = kit::kInk;
+    shadow.color = Color::Hex(0x030208);
     kit::Label(stranger, "Mark", {0, 0}, 120, "?", kit::kDisplay.Sized(104).Tinted(kit::kGold));
 }
 
