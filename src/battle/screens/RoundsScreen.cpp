@@ -1,5 +1,7 @@
 #include "battle/screens/RoundsScreen.h"
 
+#include <fmt/core.h>
+
 #include "app/records/PlayerData.h"
 #include "battle/modes/rounds/RoundBattle.h"
 #include "battle/screens/BossArt.h"

@@ -19,6 +19,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/Button.h"
+#include "lobby/dialogs/DialogRoot.h"
 #include "playtest/driver/BattleMoves.h"
 #include "support/BattleTest.h"
 
@@ -175,6 +176,24 @@ TEST_F(BattleScreensTest, TheHandsLeadANewcomerFromBuyingToTheTwoStrongestKinds)
     SetSp(1000);
     EXPECT_EQ(Showing("handGo"), ".....");
     EXPECT_TRUE(Global::isUpgradeGuideFinish);
+}
+
+TEST_F(BattleScreensTest, ThePowerUpLessonLiftsOneButtonAndEndsWhenItIsPressed) {
+    using enum DiceEnum;
+    Stage({.deck = {DICE_ICE, DICE_ELECT, DICE_FIRE}});
+    Put(DICE_ICE, 1, 0);
+    Put(DICE_ELECT, 1, 1);
+    Put(DICE_FIRE, 1, 2);
+    ShownScreen().ShowUpgradeGuide();
+    const Node& button = session.Require("upgrade1");
+    EXPECT_EQ(button.sorting, DialogRoot::SortingAt(21)) << "of equals, lightning is the one to teach";
+
+    PlayerData::counterInfo().GuideStepID = 40;
+    Press(session, "upgrade1");
+    EXPECT_EQ(PlayerData::counterInfo().GuideStepID, 41);
+    Put(DICE_FIRE, 1, 3);
+    ShownScreen().HideUpgradeGuide();
+    EXPECT_FALSE(button.sorting) << "though another kind leads by now";
 }
 
 TEST_F(BattleScreensTest, TheCoopSignsFollowTheWave) {
