@@ -51,6 +51,16 @@ void Layer::DrawCopy(DrawList& list, int copy, float life, float opacity) const 
     list.AddSprite(sprite, centre, shownSize, turn.At(life) + (facesOutwards ? angle : 0), color);
 }
 
+Look Look::Fitting(Vec2 size) && {
+    nativeSize = size;
+    return std::move(*this);
+}
+
+Look Look::Abrupt() && {
+    fadesIn = false;
+    return std::move(*this);
+}
+
 Look Look::With(const std::vector<Layer>& more) && {
     layers.insert(layers.end(), more.begin(), more.end());
     return std::move(*this);
@@ -58,7 +68,7 @@ Look Look::With(const std::vector<Layer>& more) && {
 
 void Look::Draw(DrawList& list, float elapsed) const {
     const float time = isEndless ? glm::fract(elapsed / seconds) : std::min(elapsed / seconds, 1.0f);
-    const float opacity = isEndless ? Clamp01(elapsed / kEntranceSeconds) : 1;
+    const float opacity = fadesIn ? Clamp01(elapsed / kEntranceSeconds) : 1;
     for (const Layer& layer : layers) {
         list.SetBlend(layer.blend);
         for (int copy = 0; copy < layer.copies; ++copy) {

@@ -115,13 +115,15 @@ struct Look {
     std::vector<Layer> layers;
     // The size that it is drawn for, on each axis that should stretch with its node.
     Vec2 nativeSize{};
+    // An endless look has no beginning of its own, so as a rule it fades in.
+    bool fadesIn = isEndless;
 
     static Look Once(float seconds, std::vector<Layer> layers) { return {seconds, false, std::move(layers)}; }
     static Look Endless(float seconds, std::vector<Layer> layers) { return {seconds, true, std::move(layers)}; }
 
-    Look Fitting(Vec2 size) && { return {seconds, isEndless, std::move(layers), size}; }
+    Look Fitting(Vec2 size) &&;
+    Look Abrupt() &&;
     Look With(const std::vector<Layer>& more) &&;
 
-    // An endless look fades in at its start.
     void Draw(DrawList& list, float elapsed) const;
 };

@@ -17,6 +17,8 @@ SheetOfCells::SheetOfCells(int columns, int rows)
     : page(Node::Stage().AddChild("Sheet").Stretch()), columns(columns), cellSize(kCanvasSize / Vec2(columns, rows)) {
     page.sorting = Sorting{.layer = std::numeric_limits<int>::max()};
     page.Add<Image>(Sprite(), kSheetColor);
+    // The game goes on launching underneath.
+    page.KeepAcrossScenes();
 }
 
 Node& SheetOfCells::AddCell(const std::string& label) {

@@ -18,6 +18,7 @@
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/PVPBattle.h"
 #include "battle/screens/PracticeFieldDialog.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Faults.h"
 #include "framework/collections/ListExtension.h"
 #include "framework/text/StringExtension.h"

@@ -25,7 +25,7 @@ constexpr float kMeteorEndsAt = 3;
 
 bool HasBattleStopped() {
     const BattleBase* battle = BattleModule::Current();
-    return battle && !battle->data->IsUnderWay();
+    return !battle || !battle->data->IsUnderWay();
 }
 
 void ShakeScreen() {

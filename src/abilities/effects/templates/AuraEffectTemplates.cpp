@@ -12,7 +12,9 @@ void AddAuraRow(RowAuraEffect& aura, std::string name, Look look) {
 
 // All round.
 void BuildLightRings(Effect_BD_Light& aura) {
-    AddAuraRow(aura, "Ring", Look::Endless(0.8f, {Rim(kGold).Scale({{0, 0.92f}, {1, 1.16f}}).Passing()}));
+    AddAuraRow(aura, "Ring",
+               Look::Endless(
+                   0.8f, {Layer("halo", 124).Tint(kGold.WithAlpha(0.75f)).Scale({{0, 0.92f}, {1, 1.1f}}).Passing()}));
 }
 
 // Up the two sides.
@@ -34,15 +36,15 @@ Look Hellfire() {
 // In the top left corner.
 Look Moonlight() {
     return Look::Endless(
-        1.6f, {Rim(kViolet.WithAlpha(0.7f)).Throbbing(1.05f), Layer("moon", 34).At({-39, 40}).Throbbing(1.15f),
+        1.6f, {Rim(kViolet.WithAlpha(0.5f)).Throbbing(1.05f), Layer("moon", 34).At({-39, 40}).Throbbing(1.15f),
                Layer("glint", 16).Row(3, {24, 0}).At({10, 46}).Staggered().Popping()});
 }
 
 // In the top right corner.
 void BuildClock(Effect_BD_Time& aura) {
     const Look clock =
-        Look::Endless(3, {Layer("shockwave", 56).Light(kAqua).Repeat(3).Growing(0.5f).FadingOut(), Layer("clock", 32),
-                          Layer("clock_hand", 15).Spin(360), Layer("clock_hand", 22).Repeat(3).Spin(360)});
+        Look::Endless(3, {Layer("shockwave", 44).Light(kAqua).Repeat(3).Growing(0.5f).FadingOut(), Layer("clock", 28),
+                          Layer("clock_hand", 13).Spin(360), Layer("clock_hand", 19).Repeat(3).Spin(360)});
     aura.img = AddAnimation(aura.node, "img", clock, {39, 40}).node;
 }
 

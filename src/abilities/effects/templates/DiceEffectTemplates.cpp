@@ -15,12 +15,9 @@ void BuildAssassin(Effect_ID_Assassin& assassin) {
     const Look flight = Look::Endless(0.3f, {Spray("puff", 26, 4, 34, Color::Hex(0x4A4070)).Staggered(),
                                              Layer("dagger", 36).Around(2).Orbit(38, 180).Facing(), Layer("hood", 60)});
     const Look strike =
-        Look::Once(0.45f, {
-                              Flash(170, kBlood),
-                              Spray("shard", 24, 8, 70, kBlood),
-                              Layer("slash", 150).Turned(42).During(0, 0.7f).Popping(),
-                              Layer("slash", 150).Tint(kBlood).Turned(-42).During(0.15f, 0.85f).Popping(),
-                          });
+        Look::Once(0.45f, {Flash(170, kBlood), Spray("shard", 24, 8, 70, kBlood),
+                           Layer("slash", 150).Turned(42).During(0, 0.7f).Popping(),
+                           Layer("slash", 150).Tint(kBlood).Turned(-42).During(0.15f, 0.85f).Popping()});
     assassin.mark = AddAnimation(assassin.node, "mark", aim).node;
     assassin.as_am = AddAnimation(assassin.node, "as_am", flight).node;
     assassin.as_ht_pos = assassin.node.AddChild("as_ht_pos");
@@ -31,10 +28,8 @@ void BuildFailure(Effect_ID_Fail& failure) {
     failure.showTime = 0.9f;
     AddAnimation(failure.node, "Look",
                  Look::Once(failure.showTime,
-                            {
-                                Spray("puff", 34, 6, 44, kSmoke).During(0, 0.7f),
-                                Sign("plus", 64).Tint(kBlood).Turn({{0.2f, 45}, {0.3f, 60}, {0.42f, 32}, {0.55f, 45}}),
-                            }));
+                            {Spray("puff", 34, 6, 44, kSmoke).During(0, 0.7f),
+                             Sign("plus", 64).Tint(kBlood).Turn({{0.2f, 45}, {0.3f, 60}, {0.42f, 32}, {0.55f, 45}})}));
     kit::Label(failure.node, "Word", {0, -32}, 120, TextId::EffectFailed, kit::kSmall.Tinted(kRose));
 }
 
@@ -46,11 +41,8 @@ void BuildYield(Effect_ID_Mine& yield) {
 
 void BuildSacrifice(Effect_ID_Sacrifice& sacrifice) {
     AddAnimation(sacrifice.node, "Look",
-                 Look::Once(1.1f, {
-                                      Layer("pillar", {100, 170}).Light(kAqua).At({0, 36}).Passing(),
-                                      Motes("gem", 18, 7, {84, 40}, 70, kAqua),
-                                      Sign("chalice", 62, {0, -22}),
-                                  }));
+                 Look::Once(1.1f, {Layer("pillar", {100, 170}).Light(kAqua).At({0, 36}).Passing(),
+                                   Motes("gem", 18, 7, {84, 40}, 70, kAqua), Sign("chalice", 62, {0, -22})}));
     sacrifice.spText = kit::Label(sacrifice.node, "spText", {}, 240, {}, kGainedSp);
 }
 
@@ -60,18 +52,16 @@ Look CellDivision() {
 }
 
 Look PowerUp() {
-    return Look::Once(0.65f, {
-                                 Layer("veil", 96).Light(kGold.WithAlpha(0.6f)).FadingOut(0),
-                                 Rim(kGold).Scale({{0, 1}, {1, 1.25f, Ease::OutCubic}}).FadingOut(0.3f),
-                                 Layer("arrow", 34)
-                                     .Tint(kGold)
-                                     .Turned(90)
-                                     .Row(3, {34, 0})
-                                     .At({0, -26})
-                                     .Drift({0, 74}, Ease::OutQuad)
-                                     .Staggered(0.25f)
-                                     .Popping(),
-                             });
+    return Look::Once(0.65f, {Layer("veil", 96).Light(kGold.WithAlpha(0.6f)).FadingOut(0),
+                              Rim(kGold).Scale({{0, 1}, {1, 1.25f, Ease::OutCubic}}).FadingOut(0.3f),
+                              Layer("arrow", 34)
+                                  .Tint(kGold)
+                                  .Turned(90)
+                                  .Row(3, {34, 0})
+                                  .At({0, -26})
+                                  .Drift({0, 74}, Ease::OutQuad)
+                                  .Staggered(0.25f)
+                                  .Popping()});
 }
 
 // The chasing bulbs of a fairground.

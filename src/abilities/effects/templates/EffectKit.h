@@ -21,7 +21,7 @@ inline constexpr Color kVenom = Color::Hex(0x9BE22E);
 inline constexpr Color kFrost = Color::Hex(0xBFEBFF);
 inline constexpr Color kMagic = Color::Hex(0xA85CFF);
 inline constexpr Color kPink = Color::Hex(0xFF7ACB);
-inline constexpr Color kSmoke = Color::Hex(0x8A82AE);
+inline constexpr Color kSmoke = Color::Hex(0xCFC8EE);
 inline constexpr Color kWood = Color::Hex(0xD0904E);
 
 // A light that is gone in the first half; a ring of light that runs out to `diameter`.

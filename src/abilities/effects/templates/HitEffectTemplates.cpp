@@ -8,7 +8,7 @@ using namespace fx;
 namespace {
 
 Look PlainHit() {
-    return Look::Once(0.22f, {Bang(34, kCream), Spray("shard", 14, 3, 30)});
+    return Look::Once(0.22f, {Bang(40, kCream), Spray("shard", 18, 3, 38, kCream)});
 }
 
 Look EnergyHit() {
@@ -35,22 +35,16 @@ Look PoisonHit() {
 }
 
 Look ArrowHit() {
-    return Look::Once(0.45f, {
-                                 Bang(52, kEmber).During(0.12f, 0.7f),
-                                 Spray("shard", 18, 5, 44, kGold).During(0.12f, 1),
-                                 Layer("bow_arrow", 62)
-                                     .Move({{0, {-52, -52}}, {0.14f, {-15, -15}}})
-                                     .Turn({{0.14f, 45}, {0.25f, 57}, {0.38f, 37}, {0.5f, 50}, {0.6f, 45}})
-                                     .FadingOut(0.75f),
-                             });
+    return Look::Once(0.45f, {Bang(52, kEmber).During(0.12f, 0.7f), Spray("shard", 18, 5, 44, kGold).During(0.12f, 1),
+                              Layer("bow_arrow", 62)
+                                  .Move({{0, {-52, -52}}, {0.14f, {-15, -15}}})
+                                  .Turn({{0.14f, 45}, {0.25f, 57}, {0.38f, 37}, {0.5f, 50}, {0.6f, 45}})
+                                  .FadingOut(0.75f)});
 }
 
 Look LogHit() {
-    return Look::Once(0.45f, {
-                                 Bang(46, kCream),
-                                 Spray("shard", 20, 5, 42, kWood).Spin(200),
-                                 Layer("star", 17).Tint(kGold).At({0, 12}).Fan(3, 20, 50).Orbit(24, 60).Popping(),
-                             });
+    return Look::Once(0.45f, {Bang(46, kCream), Spray("shard", 20, 5, 42, kWood).Spin(200),
+                              Layer("star", 17).Tint(kGold).At({0, 12}).Fan(3, 20, 50).Orbit(24, 60).Popping()});
 }
 
 Look WaveHit() {
@@ -60,12 +54,9 @@ Look WaveHit() {
 
 Look SolarHit() {
     constexpr float kDiameter = 2 * Effect_IV_Solar::kNativeRadius * kCanvasUnitsPerWorldUnit;
-    return Look::Once(0.4f, {
-                                Layer("rays", kDiameter).Light(kEmber).Growing(0.4f).Spin(25).FadingOut(0.3f),
-                                Shockwave(kDiameter, kGold),
-                                Layer("corona", 52).Tint(kGold).During(0, 0.7f).Popping().Spin(-40),
-                                Flash(70, kCream),
-                            });
+    return Look::Once(0.4f, {Layer("rays", kDiameter).Light(kEmber).Growing(0.4f).Spin(25).FadingOut(0.3f),
+                             Shockwave(kDiameter, kGold),
+                             Layer("corona", 52).Tint(kGold).During(0, 0.7f).Popping().Spin(-40), Flash(70, kCream)});
 }
 
 Look JackpotHit() {
@@ -74,12 +65,9 @@ Look JackpotHit() {
 }
 
 Look InstantDeath() {
-    return Look::Once(0.8f, {
-                                Flash(120, kBlood),
-                                Spray("puff", 28, 6, 38, Color::Hex(0x6B5A8E)),
-                                Layer("slash", 96).Tint(kBlood).Turned(35).During(0, 0.3f).Popping(),
-                                Sign("skull", 58).Drift({0, 34}, Ease::OutCubic),
-                            });
+    return Look::Once(0.8f, {Flash(120, kBlood), Spray("puff", 28, 6, 38, kViolet),
+                             Layer("slash", 96).Tint(kBlood).Turned(35).During(0, 0.3f).Popping(),
+                             Sign("skull", 58).Drift({0, 34}, Ease::OutCubic)});
 }
 
 Look Vanishing() {
@@ -95,18 +83,17 @@ Look Reappearing() {
 // Two jagged pictures take turns, which the eye reads as crackling.
 Look Bolt(Color color, float height) {
     constexpr float kLength = 120;
-    return Look::Endless(0.12f,
-                         {
-                             Layer("beam", {kLength, height}).Light(color.WithAlpha(0.7f)),
-                             Layer("bolt_a", {kLength, height}).Tint(color).During(0, 0.5f),
-                             Layer("bolt_b", {kLength, height}).Tint(color).During(0.5f, 1),
-                         })
-        .Fitting({kLength, 0});
+    return Look::Endless(0.12f, {Layer("beam", {kLength, height}).Light(color.WithAlpha(0.7f)),
+                                 Layer("bolt_a", {kLength, height}).Tint(color).During(0, 0.5f),
+                                 Layer("bolt_b", {kLength, height}).Tint(color).During(0.5f, 1)})
+        .Fitting({kLength, 0})
+        .Abrupt();
 }
 
 Look Jolt(Color color) {
-    return Look::Endless(0.15f, {Layer("glow", 76).Light(color), Layer("burst", 26).Tint(kCream).Throbbing(1.3f),
-                                 Layer("bolt_a", {30, 20}).Tint(color).Around(3).Flung(18, 28).Facing()});
+    return Look::Endless(
+        0.15f, {Layer("glow", 76).Light(color.WithAlpha(0.5f)), Layer("burst", 26).Tint(kCream).Throbbing(1.3f),
+                Layer("bolt_a", {30, 20}).Tint(color).Around(3).Flung(18, 28).Facing()});
 }
 
 void BuildChain(Effect_IV_Electric& chain, Color color, float height) {

@@ -15,11 +15,12 @@ void BuildJaws(Effect_BV_Absorb& jaws) {
 }
 
 Look Cracks() {
-    return Look::Once(0.35f, {Spray("chip", 12, 5, 40, kPink), Layer("cracks", 56).Growing(0.5f)});
+    return Look::Once(0.35f, {Spray("chip", 12, 5, 40, kPink), Layer("cracks", 56).Growing(0.5f),
+                              Layer("cracked_heart", 28).At({24, 22}).Growing(1.8f)});
 }
 
 Look Frost() {
-    return Look::Endless(1.6f, {Layer("glow", 76).Tint(kSky.WithAlpha(0.45f)), Layer("frost", 60),
+    return Look::Endless(1.6f, {Layer("glow", 76).Tint(kSky.WithAlpha(0.45f)), Layer("frost", 62).At({0, 5}),
                                 Layer("glint", 16).Strewn(2, {44, 20}).At({0, 16}).Staggered().Popping()});
 }
 
@@ -38,14 +39,11 @@ void BuildInfection(Effect_BV_Inflect& infection) {
 
 void BuildLock(Effect_BV_Lock& lock) {
     const Keyframes<float> snapping{{0, 1.8f}, {1, 1, Ease::OutBack}};
-    AddAnimation(lock.node, "Look",
-                 Look::Once(0.25f,
-                            {
-                                Layer("shackle", 66).Turned(32).Growing(),
-                                Layer("shackle", 66).Turned(-32).Growing(),
-                                Layer("padlock", 34).At({0, 8}).Scale(snapping),
-                            })
-                     .Fitting({50, 50}));
+    AddAnimation(
+        lock.node, "Look",
+        Look::Once(0.25f, {Layer("shackle", 66).Turned(32).Growing(), Layer("shackle", 66).Turned(-32).Growing(),
+                           Layer("padlock", 34).At({0, 8}).Scale(snapping)})
+            .Fitting({50, 50}));
 }
 
 // Chevrons that run from one corner of a lane to the next.

@@ -36,11 +36,9 @@ void BuildGunChange(Effect_MR_Gun& gun) {
 }
 
 Look Blaze() {
-    return Look::Endless(0.5f, {
-                                   Layer("glow", 130).Light(kEmber.WithAlpha(0.7f)).Throbbing(1.1f),
-                                   Layer("flame", 30).Row(4, {21, 0}).At({0, 42}).Staggered().Throbbing(0.7f),
-                                   Motes("twinkle", 12, 3, {70, 10}, 26, kGold).At({0, 48}),
-                               });
+    return Look::Endless(0.5f, {Layer("glow", 130).Light(kEmber.WithAlpha(0.7f)).Throbbing(1.1f),
+                                Layer("flame", 30).Row(4, {21, 0}).At({0, 42}).Staggered().Throbbing(0.7f),
+                                Motes("twinkle", 12, 3, {70, 10}, 26, kGold).At({0, 48})});
 }
 
 Layer Winds(float diameter, int count, float degrees, Color color) {
@@ -62,9 +60,9 @@ Look Sprouting() {
 }
 
 Look FullMoon() {
-    return Look::Endless(
-        3, {Rim(kCream).Alpha({{0, 0.5f}, {0.5f, 1}, {1, 0.5f}}), Layer("moon", 28).Around(2).Orbit(54, 180),
-            Layer("twinkle", 15).Tint(kViolet).Around(2, 0).Orbit(54, 180).Throbbing(1.4f)});
+    return Look::Endless(3, {Rim(kCream.WithAlpha(0.4f)).Alpha({{0, 0.5f}, {0.5f, 1}, {1, 0.5f}}),
+                             Layer("moon", 28).Around(2).Orbit(54, 180),
+                             Layer("twinkle", 15).Tint(kViolet).Around(2, 0).Orbit(54, 180).Throbbing(1.4f)});
 }
 
 Look SunAwake() {

@@ -10,16 +10,11 @@ namespace {
 // It has no end of its own: its field takes it along.
 Look SporeCloud() {
     constexpr float kRadius = FieldReach::kInfectionRadius;
-    return Look::Endless(2.4f,
-                         {
-                             Layer("glow", kRadius * 2.8f).Tint(kVenom.WithAlpha(0.6f)),
-                             Layer("puff", 46)
-                                 .Tint(Color::Hex(0x9DC42E, 0.7f))
-                                 .Around(7)
-                                 .Orbit(kRadius - 20, 360.0f / 7)
-                                 .Throbbing(1.15f),
-                             Layer("germ", 22).Around(5).Flung(8, kRadius).Swirl(-70).Staggered().Spin(180).Popping(),
-                         });
+    return Look::Endless(
+        2.4f,
+        {Layer("glow", kRadius * 2.8f).Tint(kVenom.WithAlpha(0.6f)),
+         Layer("puff", 46).Tint(Color::Hex(0x9DC42E, 0.7f)).Around(7).Orbit(kRadius - 20, 360.0f / 7).Throbbing(1.15f),
+         Layer("germ", 22).Around(5).Flung(8, kRadius).Swirl(-70).Staggered().Spin(180).Popping()});
 }
 
 Look WaitingMine(std::string_view sprite, float width) {
@@ -28,18 +23,15 @@ Look WaitingMine(std::string_view sprite, float width) {
 }
 
 void BuildMine(Effect_P_Landmine& mine) {
-    mine.zd1_sm = AddHiddenAnimation(mine.node, "zd1_sm", WaitingMine("mine", 42)).node;
-    mine.zd2_sm = AddHiddenAnimation(mine.node, "zd2_sm", WaitingMine("heavy_mine", 52)).node;
+    mine.zd1_sm = AddHiddenAnimation(mine.node, "zd1_sm", WaitingMine("mine", 48)).node;
+    mine.zd2_sm = AddHiddenAnimation(mine.node, "zd2_sm", WaitingMine("heavy_mine", 58)).node;
 }
 
 Look Quicksand() {
     constexpr float kRadius = FieldReach::kSwampRadius;
     return Look::Endless(
-        2, {
-               Layer("sand_pit", kRadius * 2.1f),
-               Layer("sand_swirl", kRadius * 1.85f).Spin(-144),
-               Layer("chip", 13).Tint(kWood).Around(5).Drawn(kRadius - 8, 2).Swirl(-220).Staggered().Popping(),
-           });
+        2, {Layer("sand_pit", kRadius * 2.1f), Layer("sand_swirl", kRadius * 1.85f).Spin(-144),
+            Layer("chip", 13).Tint(kWood).Around(5).Drawn(kRadius - 8, 2).Swirl(-220).Staggered().Popping()});
 }
 
 Look Barrier() {
@@ -56,7 +48,8 @@ void BuildThorns(Effect_P_Thorn& thorns) {
         thorns.node, "Rising",
         Look::Once(0.35f, {spikes().Scale(sprouting).Flung(4, kRadius - 10), Layer("bramble", 46).Scale(sprouting)}));
     thorns.frameAnimationScale = AddHiddenAnimation(
-        thorns.node, "Pulsing", Look::Endless(0.6f, {spikes().Throbbing(1.3f), Layer("bramble", 46).Throbbing(0.93f)}));
+        thorns.node, "Pulsing",
+        Look::Endless(0.6f, {spikes().Throbbing(1.3f), Layer("bramble", 46).Throbbing(0.93f)}).Abrupt());
 }
 
 }  // namespace

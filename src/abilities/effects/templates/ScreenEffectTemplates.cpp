@@ -22,11 +22,8 @@ void BuildFarewell(Effect_IO_DeInit& farewell) {
 void BuildPrize(ExpressionEffect& prize, std::string_view symbol, TextId words, kit::Hue hue, Color light) {
     prize.showTime = 2;
     AddAnimation(prize.node, "Look",
-                 Look::Once(prize.showTime,
-                            {
-                                Layer("rays", 420).Light(light).Spin(70).Passing(),
-                                Spray("star", 34, 12, 230, kGold).During(0, 0.5f).Spin(200),
-                            }),
+                 Look::Once(prize.showTime, {Layer("rays", 420).Light(light).Spin(70).Passing(),
+                                             Spray("star", 34, 12, 230, kGold).During(0, 0.5f).Spin(200)}),
                  {0, 40});
     Node& banner = prize.node.AddChild("Banner");
     kit::Icon(banner, "Symbol", {0, 56}, EffectSprite(symbol), 120);
