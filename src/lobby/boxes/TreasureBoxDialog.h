@@ -1,17 +1,85 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <vector>
 
+#include "app/config/beans/GiftBean.h"
+#include "app/config/beans/TreasureBoxBean.h"
+#include "app/enums/TreasureBoxEnum.h"
+#include "framework/pools/Lease.h"
+#include "lobby/boxes/Price.h"
 #include "lobby/dialogs/BaseDialog.h"
 
+class Button;
+class DiceDisplayGo;
 class PassRewardNode;
+class Text;
 
-// Shows what a chest may hold, and opens it.
-// TODO(cards): the dialog itself.
+// Shows a chest with what it may hold and what it costs. OK takes the price and hands over to the reward dialog, which
+// rolls the contents and saves every record.
 class TreasureBoxDialog : public BaseDialog {
 public:
     static constexpr std::string_view kTypeName = "TreasureBoxDialog";
+    // The box pieces that open the piece chest.
+    static constexpr int kPiecesToOpen = 40;
+    // The gold, then the rarities.
+    static constexpr int kSlotCount = 1 + kRarityCount;
+    // A chest in any other state is only shown.
+    static constexpr int kLocked = 0, kOpenable = 1;
 
-    void ShowPassRewardNodeData(PassRewardNode&) {}
-    void ShowPiecesBoxData() {}
+    // The chest shop, and the daily shop.
+    enum class BoxBuyFrom { MedicineChest, DailyDeals };
+
+    Ref<Text> titleText, priceText, tipPanelTitleText;
+    Ref<Button> closeBtn, okBtn, tipMask;
+    Ref<Image> priceImg, imgBox;
+    // A slot's node is named after its index.
+    std::array<Ref<Node>, kSlotCount> items;
+    std::array<Ref<Button>, kSlotCount> btnTips;
+    std::array<Ref<Text>, kSlotCount> txtNums;
+    // The list of the kinds that a slot can give.
+    Ref<Node> tipPanel, diceContent;
+    // What takes the place of the OK button's area while box pieces are lacking.
+    Ref<Node> bottomGo, piecesNoEnoughNote, toCoModeGo;
+
+    // What a chest of that number holds at the player's level.
+    static const TreasureBoxBean& RowForPlayer(int boxNumber);
+
+    void ShowBoxData(const GiftBean& giftBean, Price price = Price::Default);
+    void ShowBoxData(const GiftBean& giftBean, const TreasureBoxBean& treasureBoxBean, Price price);
+    void ShowPassRewardNodeData(PassRewardNode& passNode);
+    void ShowPiecesBoxData();
+
+    void SetBoxState(int state);
+    // Adds a callback for when the chest has been paid for. What it changes is saved together with the contents.
+    void SetOnBoxOpen(Action<> onBoxOpen) { _onBoxOpen.Add(std::move(onBoxOpen)); }
+    void SetBoxBuyFrom(BoxBuyFrom buyFrom) { _boxBuyFrom = buyFrom; }
+    void HideCloseBtn();
+
+    void OnOKClick();
+    void BtnTip_OnClick(Button& button);
+    void HideTipPanel();
+
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    void ShowChest(const GiftBean& chest);
+    void SetData();
+    bool LacksPieces() const;
+    bool Pay();
+    void SpendPieces();
+    void ReturnTipCards();
+    void LayOutTipPanel();
+
+    TreasureBoxEnum _boxEnum{};
+    GiftBean _giftBean;
+    TreasureBoxBean _boxBean;
+    Ref<PassRewardNode> _passNode;
+    int _boxState = kOpenable;
+    Price _price;
+    BoxBuyFrom _boxBuyFrom = BoxBuyFrom::MedicineChest;
+    ActionList<> _onBoxOpen;
+    std::vector<Lease<DiceDisplayGo>> _displayGos;
 };

@@ -5,11 +5,25 @@
 #include "app/enums/DiceEnum.h"
 #include "lobby/dialogs/BaseDialog.h"
 
-// Shows a die that the player has been given.
-// TODO(cards): the dialog itself.
+class Button;
+class DiceDisplayGo;
+class Text;
+
+// Shows a die that the player has been given. The chips must be in the collection already.
 class RewardDiceDialog : public BaseDialog {
 public:
     static constexpr std::string_view kTypeName = "RewardDiceDialog";
 
-    void RewardSingleDice(DiceEnum) {}
+    Ref<Node> singleDiceShowGo, singleDiceDisplayNode;
+    Ref<Button> singleOkBtn;
+    Ref<Text> singleDiceNameText;
+
+    void RewardSingleDice(DiceEnum diceEnum);
+    // Also says how many chips were received.
+    void RewardSingleDice(DiceEnum diceEnum, int dicePiecesCount);
+
+    void OnStarted() override;
+
+private:
+    void Present(DiceDisplayGo& card, DiceEnum diceEnum);
 };

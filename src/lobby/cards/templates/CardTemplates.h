@@ -2,5 +2,8 @@
 
 #include "engine/scene/Node.h"
 
-// TODO(cards): the badge of the collection's tab.
-inline void AddUpgradeableHint(Node& /*tab*/, Vec2 /*position*/) {}
+// The badge of the collection's tab.
+void AddUpgradeableHint(Node& tab, Vec2 position);
+
+// The card, and the dialogs about one die.
+void RegisterCardTemplates();

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "lobby/collection/MainDialog_View1.h"
 
-// TODO(cards): the page.
-inline void BuildCollectionPage(Node& page) {
-    page.Add<MainDialog_View1>();
-}
+// `page` is as large as the canvas; the lobby's bars cover its top and its bottom.
+void BuildCollectionPage(Node& page);
