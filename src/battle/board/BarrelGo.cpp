@@ -15,9 +15,10 @@ void BarrelGo::InitPools() {
     for (int pips = 1; pips <= GameConfig::MAX_MERGE_LV; ++pips) PoolHelper::InitPool<BarrelGo>(NameOf(pips), kFolder);
 }
 
-BarrelGo& BarrelGo::Show(Node& parent, int pips) {
+BarrelGo& BarrelGo::Show(Node& parent, DiceEnum kind, int pips) {
     auto& barrel = PoolHelper::Pop<BarrelGo>(NameOf(pips));
     barrel.node.SetParent(parent);
+    barrel.SetDicenEnum(kind, pips);
     barrel.node.SetLocalPosition({}).SetScale(1).SetRotation(0).SetActive(true);
     return barrel;
 }

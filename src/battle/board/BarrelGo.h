@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/enums/DiceEnum.h"
 #include "framework/pools/MonoRecycleItem.h"
 
 class BulletGo;
@@ -19,10 +20,12 @@ public:
     static std::string NameOf(int pips);
     // Sets up the pools "Barrel1" to "Barrel7".
     static void InitPools();
-    // Takes the pattern of that many pips from its pool and shows it under `parent`.
-    static BarrelGo& Show(Node& parent, int pips);
+    // Takes the pattern of that many pips from its pool and shows it under `parent`, the face of a die of that kind.
+    static BarrelGo& Show(Node& parent, DiceEnum kind, int pips);
 
     const std::vector<Ref<Muzzle>>& Muzzles();
+    // All kinds wear the same white pips, so this changes nothing.
+    void SetDicenEnum(DiceEnum /*kind*/, int /*mergeLv*/) {}
     void Fire(BulletGo& bullet);
 
 private:

@@ -14,14 +14,13 @@ bool DiceDragMove::TakesDrag(const PointerEvent&) const {
 }
 
 void DiceDragMove::OnBeginDrag(const PointerEvent& event) {
-    DiceDragMoveImage& image = *DiceDragMoveImage::instance;
-    image.OnBeginDrag(*diceGo);
+    DiceDragMoveImage::instance->OnBeginDrag(*diceGo);
     // Measured from the press, so that the die stays under the finger however far the first move went.
-    dragOffset = event.pressPosition / kCanvasUnitsPerWorldUnit - image.node.WorldPosition();
+    dragOffset = event.pressPosition / kCanvasUnitsPerWorldUnit - MoveTarget().WorldPosition();
 }
 
 void DiceDragMove::OnDrag(const PointerEvent& event) {
-    if (IsHeld()) DiceDragMoveImage::instance->node.SetWorldPosition(event.WorldPosition() - dragOffset);
+    if (IsHeld()) MoveTarget().SetWorldPosition(event.WorldPosition() - dragOffset);
 }
 
 void DiceDragMove::OnEndDrag(const PointerEvent& event) {
@@ -32,6 +31,10 @@ void DiceDragMove::OnEndDrag(const PointerEvent& event) {
 
 void DiceDragMove::OnCancelDrag() {
     DiceDragMoveImage::Release(*diceGo);
+}
+
+Node& DiceDragMove::MoveTarget() {
+    return DiceDragMoveImage::instance->node;
 }
 
 bool DiceDragMove::IsHeld() const {

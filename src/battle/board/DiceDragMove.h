@@ -16,6 +16,7 @@ public:
     void OnCancelDrag() override;
 
 private:
+    static Node& MoveTarget();
     // False once a boss has knocked the die out of the player's hand.
     bool IsHeld() const;
     DiceGo* DiceUnder(Vec2 point) const;

@@ -44,7 +44,7 @@ void DiceDragMoveImage::OnDragEnd() {
 
 void DiceDragMoveImage::ChangeBarrel() {
     barrel.ReturnToPool();
-    barrel = BarrelGo::Show(*barrelNode, diceGo->mergeLv);
+    barrel = BarrelGo::Show(*barrelNode, diceGo->diceEnum, diceGo->mergeLv);
 }
 
 bool DiceDragMoveImage::IsHolding(const DiceGo& dice) {

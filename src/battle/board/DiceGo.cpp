@@ -116,10 +116,10 @@ void DiceGo::AddMergeLv(int pips) {
     ChangeBarrel();
 }
 
-DiceGo& DiceGo::ReplaceFromDeck(bool showGenAni) {
+DiceGo& DiceGo::ReplaceFromDeck() {
     ReturnToPool();
     const DiceEnum kind = SkillModule::RandomDeckKind(*host);
-    return DiceModule::Instance().GenDice(*host, *diceStation, kind, mergeLv, showGenAni);
+    return DiceModule::Instance().GenDice(*host, *diceStation, kind, mergeLv);
 }
 
 void DiceGo::OnUpUpgradeLv() {
@@ -169,7 +169,7 @@ void DiceGo::ChangeBarrel() {
 
 void DiceGo::ReplaceBarrel(int pips) {
     if (barrel) barrel->ReturnToPool();
-    barrel = BarrelGo::Show(*barrelNode, pips);
+    barrel = BarrelGo::Show(*barrelNode, diceEnum, pips);
 }
 
 void DiceGo::ShowBornAni() {

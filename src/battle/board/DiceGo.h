@@ -91,7 +91,7 @@ public:
     // A die that loses its last pip leaves the board.
     void DownMergeLv();
     // Leaves the board to a die of as many pips and a random kind of the deck, which is the result.
-    DiceGo& ReplaceFromDeck(bool showGenAni = true);
+    DiceGo& ReplaceFromDeck();
     // The kind has been powered up.
     void OnUpUpgradeLv();
     void Slient();

@@ -20,33 +20,33 @@ void ShowBadge(Lease<ExpressionEffect>& mark, Node& effectNode, bool isShown) {
 }  // namespace
 
 void DiceMarks::ShowCritical(Node& effectNode, int rings) {
-    ShowRings<Effect_BD_Critical>(critical, effectNode, rings);
+    ShowRings<Effect_BD_Critical>(buffEffectCritical, effectNode, rings);
 }
 
 void DiceMarks::ShowSpeed(Node& effectNode, int rings) {
-    ShowRings<Effect_BD_Light>(light, effectNode, rings);
+    ShowRings<Effect_BD_Light>(buffEffectLight, effectNode, rings);
 }
 
 void DiceMarks::ShowHell(Node& effectNode, bool isShown) {
-    ShowBadge<Effect_BD_Hell>(hell, effectNode, isShown);
+    ShowBadge<Effect_BD_Hell>(buffEffectHell, effectNode, isShown);
 }
 
 void DiceMarks::ShowLunar(Node& effectNode, bool isShown) {
-    ShowBadge<Effect_BD_Lunar>(lunar, effectNode, isShown);
+    ShowBadge<Effect_BD_Lunar>(buffEffectLunar, effectNode, isShown);
 }
 
 void DiceMarks::ShowTime(Node& effectNode, bool isShown) {
-    ShowBadge<Effect_BD_Time>(time, effectNode, isShown);
+    ShowBadge<Effect_BD_Time>(buffEffectTime, effectNode, isShown);
 }
 
 bool DiceMarks::IsAnyShown() const {
-    return critical || light || hell || lunar || time;
+    return buffEffectCritical || buffEffectLight || buffEffectHell || buffEffectLunar || buffEffectTime;
 }
 
 void DiceMarks::Clear() {
-    critical.ReturnToPool();
-    light.ReturnToPool();
-    hell.ReturnToPool();
-    lunar.ReturnToPool();
-    time.ReturnToPool();
+    buffEffectCritical.ReturnToPool();
+    buffEffectLight.ReturnToPool();
+    buffEffectHell.ReturnToPool();
+    buffEffectLunar.ReturnToPool();
+    buffEffectTime.ReturnToPool();
 }

@@ -20,9 +20,9 @@ public:
     void Clear();
 
 private:
-    Lease<RowAuraEffect> critical;
-    Lease<RowAuraEffect> light;
-    Lease<ExpressionEffect> hell;
-    Lease<ExpressionEffect> lunar;
-    Lease<ExpressionEffect> time;
+    Lease<RowAuraEffect> buffEffectCritical;
+    Lease<RowAuraEffect> buffEffectLight;
+    Lease<ExpressionEffect> buffEffectHell;
+    Lease<ExpressionEffect> buffEffectLunar;
+    Lease<ExpressionEffect> buffEffectTime;
 };

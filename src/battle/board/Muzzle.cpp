@@ -1,6 +1,7 @@
 #include "battle/board/Muzzle.h"
 
 #include "battle/shots/BulletGo.h"
+#include "engine/draw/Image.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -20,4 +21,8 @@ void Muzzle::Shot(BulletGo& bullet) {
                    .Append(Tweens::Scale(node, kKickScale, kKickSeconds))
                    .Append(Tweens::Scale(node, 1, kKickSeconds))
                    .KeepWhenComplete();
+}
+
+void Muzzle::SetSprite(Sprite sprite) {
+    node.Require<Image>().sprite = sprite;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 
@@ -9,6 +10,7 @@ class BulletGo;
 class Muzzle : public Component {
 public:
     void Shot(BulletGo& bullet);
+    void SetSprite(Sprite sprite);
 
 private:
     Tween sequence;

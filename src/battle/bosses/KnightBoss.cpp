@@ -2,7 +2,10 @@
 
 #include "abilities/effects/Effects.h"
 #include "abilities/skills/ISkill.h"
+#include "abilities/skills/SkillModule.h"
+#include "app/dice/DiceModule.h"
 #include "battle/board/DiceGo.h"
+#include "battle/board/DiceStation.h"
 #include "battle/core/BattleModule.h"
 #include "battle/lane/VirusGo.h"
 
@@ -20,8 +23,14 @@ void KnightBoss::ChangeDice() {
     ExpressionModule::ShowOn<Effect_BS_ChangeSF>(*owner->effectNode);
     for (DiceGo* dice : DefendingDice()) {
         dice->skill->RunOnAttacked(*dice);
-        const DiceGo& changeling = dice->ReplaceFromDeck(false);
-        ExpressionModule::ShowAt<Effect_BS_Change>(BattleModule::EffectRoot(), changeling.node.WorldPosition());
+        dice->ReturnToPool();
+        GenKnightDice(Defender(), *dice->diceStation, dice->mergeLv);
     }
     BeginCast();
+}
+
+void KnightBoss::GenKnightDice(Fighter& host, DiceStation& station, int mergeLv) {
+    const DiceEnum kind = SkillModule::RandomDeckKind(host);
+    const DiceGo& changeling = DiceModule::Instance().GenDice(host, station, kind, mergeLv, false);
+    ExpressionModule::ShowAt<Effect_BS_Change>(BattleModule::EffectRoot(), changeling.node.WorldPosition());
 }

@@ -1,6 +1,5 @@
 #include "battle/core/BattleModule.h"
 
-#include "ai/driver/EloKit.h"
 #include "ai/matching/EloMoudule.h"
 #include "app/records/PlayerData.h"
 #include "app/resources/UnuseResourcesClear.h"
@@ -58,10 +57,8 @@ bool BattleModule::Is(BattleType battleType) {
 }
 
 void BattleModule::StartNewFight(BattleType battleType) {
-    // First, so that a failed match leaves the lobby as it was.
-    auto record = NewRecord(battleType);
     if (MainDialog::instance) MainDialog::instance->StopBgSound();
-    StartFight(std::move(record));
+    StartFight(NewRecord(battleType));
 }
 
 std::shared_ptr<BattleBaseData> BattleModule::NewRecord(BattleType battleType) {
@@ -103,10 +100,9 @@ void BattleModule::StartFight(std::shared_ptr<BattleBaseData> record) {
 
 void BattleModule::OnUpdate() {
     if (!battle || battle->pause) return;
-    const DPSModule& statistics = DPSModule::Instance();
-    if (statistics.upManager) statistics.upManager->OnUpdate();
-    const bool keepsOwnStatistics = !Is(BattleType::PVP_NORMAL) || EloKit::isRuning;
-    if (statistics.downManager && keepsOwnStatistics) statistics.downManager->OnUpdate();
+    for (const bool isMe : {false, true}) {
+        if (DPSManager* statistics = DPSModule::Instance().KeptFor(isMe)) statistics->OnUpdate();
+    }
     EventManager::InvokeEvent(EventID::ON_BATTLE_UPDATE);
 }
 
@@ -146,4 +142,8 @@ Node& BattleModule::EffectRoot() {
 
 Node& BattleModule::EffectRootBg() {
     return *CurrentMap().effectRootBg;
+}
+
+Node& BattleModule::MonsterRoot() {
+    return *CurrentMap().monsterRoot;
 }

@@ -43,9 +43,10 @@ public:
     void CheckIfNeedResumeFight();
     void SaveBattleInfo();
 
-    // The layers of the battle screen for effects over the dice and viruses, and under them.
+    // The layers of the battle screen for effects over the dice and viruses, for effects under them, and for viruses.
     static Node& EffectRoot();
     static Node& EffectRootBg();
+    static Node& MonsterRoot();
 
 private:
     template <class Battle, class Screen>

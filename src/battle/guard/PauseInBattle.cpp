@@ -17,6 +17,9 @@ namespace {
 // An absence of up to two seconds is made up in plain view, one of up to ten behind the loading screen.
 constexpr float kShortAbsence = 2;
 constexpr float kLongestAbsence = 10;
+constexpr float kShortCatchUpSpeed = 2;
+// The loading screen shows for this much real time, however long the absence was.
+constexpr float kCoveredCatchUpSeconds = 2;
 constexpr int kCatchUpLayer = 8;
 
 constexpr float kProbeIntervalOnline = 5;
@@ -53,7 +56,8 @@ float RealSecondsSince(double moment) {
 }  // namespace
 
 void PauseInBattle::OnAppPause(bool paused) {
-    if (BattleModule::Is(BattleType::PRACTICE)) return paused ? BattleModule::PauseBattle() : BattleModule::UnPauseBattle();
+    if (BattleModule::Is(BattleType::PRACTICE))
+        return paused ? BattleModule::PauseBattle() : BattleModule::UnPauseBattle();
     if (!IsBattleUnderWay()) return;
     if (paused) {
         pauseTime = Time::Real();
@@ -65,9 +69,9 @@ void PauseInBattle::OnAppPause(bool paused) {
 void PauseInBattle::LeaveTimeDeal(float leaveTime) {
     if (!PlayerData::counterInfo().IsGuideFinish()) return;
     if (leaveTime > kLongestAbsence) return BattleModule::Forfeit();
-    if (leaveTime <= kShortAbsence) return RunFastAndSilent(2, leaveTime);
+    if (leaveTime <= kShortAbsence) return RunFastAndSilent(kShortCatchUpSpeed, leaveTime);
 
-    RunFastAndSilent(leaveTime / kShortAbsence, leaveTime);
+    RunFastAndSilent(leaveTime / kCoveredCatchUpSeconds, leaveTime);
     if (auto* cover = DialogManager::Open<LoadingDialog>(kCatchUpLayer)) cover->Loading(leaveTime);
 }
 
@@ -114,7 +118,8 @@ void PauseInBattle::ShowNetErrorDialog() {
 
 void PauseInBattle::OnNetConnectEnable() {
     ReleaseGame();
-    if (!BattleModule::Is(BattleType::PRACTICE) && IsBattleUnderWay()) LeaveTimeDeal(RealSecondsSince(netConnectDisableTime));
+    if (!BattleModule::Is(BattleType::PRACTICE) && IsBattleUnderWay())
+        LeaveTimeDeal(RealSecondsSince(netConnectDisableTime));
 }
 
 void PauseInBattle::OnDestroyed() {

@@ -12,11 +12,8 @@
 namespace {
 
 VirusGo& PopVirus(MonsterEnum kind) {
-    constexpr std::string_view kFolder = "PoolPrototype/Virus";
     const std::string& name = MonsterMoudule::TypeData(kind).prefabName;
-    auto& pool = MonoPool<VirusGo>::Instance();
-    if (!pool.IsInited(name)) pool.Init(name, kFolder);
-    return pool.Pop(name);
+    return PoolHelper::InitPool<VirusGo>(name, VirusGo::kFolder).Pop(name);
 }
 
 }  // namespace
@@ -41,7 +38,8 @@ void FighterOutMonster::EnQueueMonster(MonsterEnum monsterEnum, double timePoint
                    MonsterGenTask::Default_Speed_NULL, timePoint);
 }
 
-void FighterOutMonster::EnQueueMonster(MonsterEnum monsterEnum, const BigInt& hp, int sp, float speed, double timePoint) {
+void FighterOutMonster::EnQueueMonster(MonsterEnum monsterEnum, const BigInt& hp, int sp, float speed,
+                                       double timePoint) {
     const MonsterGenTask task{monsterEnum, hp, sp, speed, timePoint};
     if (monsterEnum == MonsterEnum::MONSTER_NORMAL || BattleModule::Is(BattleType::TEAMWORK_NORMAL)) {
         monsterQueueNormal.push_back(task);
@@ -84,7 +82,8 @@ void FighterOutMonster::RecycleMonsters() {
         VirusGo* virus = monsters.back();
         monsters.pop_back();
         // The battle may be stopping because of a virus that is on its way out already.
-        if (virus && !virus->isRecycled && !virus->willRecycle) virus->ReturnToPool(VirusGo::DeathReasonEnum::SystemRecycle);
+        if (virus && !virus->isRecycled && !virus->willRecycle)
+            virus->ReturnToPool(VirusGo::DeathReasonEnum::SystemRecycle);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "battle/lane/MonsterMoudule.h"
 #include "battle/lane/MonsterSerialUnit.h"
 #include "battle/modes/coop/PVEBattle.h"
-#include "battle/screens/BattleScreen.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/tween/Tweens.h"
@@ -21,8 +20,13 @@ namespace {
 // In world units, beside the virus.
 constexpr Vec2 kBountyOffset{0.4f, 0};
 
-Node& MonsterRoot() {
-    return *dynamic_cast<BattleScreen&>(*BattleModule::Current()->view).mapView->monsterRoot;
+// A number that the label cannot hold in one row, even at its smallest, goes on in further rows of about equal length.
+std::string InRows(std::string digits) {
+    constexpr size_t kMostInARow = 11;
+    const size_t count = digits.size();
+    const size_t rows = (count + kMostInARow - 1) / kMostInARow;
+    for (size_t row = rows - 1; row > 0; --row) digits.insert(count * row / rows, 1, '\n');
+    return digits;
 }
 
 }  // namespace
@@ -44,7 +48,7 @@ void VirusGo::SetVirus(Fighter& defender, MonsterEnum kind, const BigInt& hpSrc,
     defender.AddVirusEnermy(*this);
 
     // Newcomers walk behind the others, and are drawn behind them.
-    node.SetParent(MonsterRoot());
+    node.SetParent(BattleModule::MonsterRoot());
     node.SetSiblingIndex(0);
     node.SetScale(1).SetRotation(0).SetActive(true);
     icon->sprite = TPAtlasManager::GetSprite("VirusAtlas", MonsterMoudule::TypeData(kind).imgName);
@@ -61,7 +65,7 @@ void VirusGo::ShowGenAnim() {
 
 void VirusGo::SetHP(const BigInt& value) {
     HP = value;
-    txtHp->SetText(HP.ToString());
+    txtHp->SetText(InRows(HP.ToString()));
 }
 
 void VirusGo::ReturnToPool(DeathReasonEnum reason) {

@@ -120,5 +120,6 @@ private:
     void ReachEnd();
     void ShowDangerGuide();
     void TakeLives();
+    void ShowHit(const BigInt& damage, bool isCritical) const;
     void ReportKill(const Fighter& killer) const;
 };

@@ -1,25 +1,15 @@
 #include "abilities/buffs/AfflictionBuffs.h"
-#include "ai/driver/EloKit.h"
 #include "app/tasks/TaskModule.h"
 #include "battle/core/BattleModule.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/lane/VirusGo.h"
 #include "battle/shots/HUDManager.h"
-#include "battle/stats/DPSManager.h"
 #include "battle/stats/DPSModule.h"
 #include "engine/core/Random.h"
 
 namespace {
 
 constexpr float kRecoveryFactor = 1.25f;
-
-// Nothing reads the player's statistics in a duel, so they are not kept.
-DPSManager* StatisticsOf(const Fighter& shooter) {
-    if (!shooter.isMe) return DPSModule::Instance().upManager;
-    const bool isKept =
-        EloKit::isRuning || BattleModule::Is(BattleType::TEAMWORK_NORMAL) || BattleModule::Is(BattleType::PRACTICE);
-    return isKept ? DPSModule::Instance().downManager.Get() : nullptr;
-}
 
 }  // namespace
 
@@ -30,8 +20,8 @@ void VirusGo::Hurt(BigInt damage, DiceEnum diceEnum, Fighter& hurtFrom, float cr
     if (isCritical) damage *= enermy->data->crt;
 
     const BigInt dealt = std::min(damage, HP);
-    if (DPSManager* statistics = StatisticsOf(hurtFrom)) statistics->TrackDamage(dealt, diceEnum);
-    HUDManager::instance->ShowDamage(damage, *this, isCritical);
+    if (DPSManager* statistics = DPSModule::Instance().KeptFor(hurtFrom.isMe)) statistics->TrackDamage(dealt, diceEnum);
+    ShowHit(damage, isCritical);
     SetHP(HP - dealt);
     if (HP > 0) return;
 
@@ -47,6 +37,10 @@ bool VirusGo::HurtOnDeath(float deathPr) {
 
 void VirusGo::Recovery() {
     SetHP(HP * kRecoveryFactor);
+}
+
+void VirusGo::ShowHit(const BigInt& damage, bool isCritical) const {
+    HUDManager::instance->ShowDamage(damage, *this, isCritical);
 }
 
 void VirusGo::ReportKill(const Fighter& killer) const {

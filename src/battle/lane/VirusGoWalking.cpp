@@ -22,6 +22,7 @@ namespace {
 constexpr float kNodeReach = 0.01f;
 constexpr float kSwampSlowDown = 0.5f;
 constexpr float kSecondsWhenStopped = 99;
+constexpr int kLivesTakenByBoss = 2;
 constexpr int kDangerGuideLayer = 6;
 
 // The share of its speed that the buff takes from a virus.
@@ -94,7 +95,7 @@ void VirusGo::ReachEnd() {
 }
 
 void VirusGo::TakeLives() {
-    dynamic_cast<PVPFighter&>(*enermy).Hurt(isBoss ? 2 : 1);
+    dynamic_cast<PVPFighter&>(*enermy).Hurt(isBoss ? kLivesTakenByBoss : 1);
 }
 
 void VirusGo::ShowDangerGuide() {

@@ -14,16 +14,16 @@ constexpr float kWaveTurnSeconds = 1;
 }  // namespace
 
 void BulletGoWave::StartScale() {
-    if (spin) return;
+    if (tRotate) return;
     const float angle = Random::Cosmetic().Range(0.0f, 360.0f);
     node.SetScale(1).SetRotation(angle);
-    spin = Tweens::Rotate(node, angle + 360, kWaveTurnSeconds).SetEase(Ease::Linear).SetLoops(Tween::kEndless);
-    growth = Tweens::Scale(node, kWaveFullScale, kWaveGrowthSeconds);
+    tRotate = Tweens::Rotate(node, angle + 360, kWaveTurnSeconds).SetEase(Ease::Linear).SetLoops(Tween::kEndless);
+    t = Tweens::Scale(node, kWaveFullScale, kWaveGrowthSeconds);
 }
 
 void BulletGoWave::OnRecycle() {
-    growth.Kill();
-    spin.Kill();
+    t.Kill();
+    tRotate.Kill();
     BulletGo::OnRecycle();
 }
 

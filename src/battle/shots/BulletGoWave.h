@@ -14,6 +14,7 @@ protected:
     void OnWillHurt() override;
 
 private:
-    Tween growth;
-    Tween spin;
+    // The swelling and the spin.
+    Tween t;
+    Tween tRotate;
 };

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float kNumberSeconds = 0.7f;
-constexpr float kNumberRise = 70;
 constexpr glm::ivec2 kLeastOffset{-20, -10};
 constexpr glm::ivec2 kGreatestOffset{20, 20};
 constexpr float kOffsetStep = 3;
@@ -30,8 +28,8 @@ void HUD::SetDamage(const BigInt& damage, bool critical) {
 
     sequence.Kill();
     sequence = Tweens::MakeSequence(*this)
-                   .Append(Tweens::MoveAnchored(node, start + Vec2{0, kNumberRise}, kNumberSeconds))
-                   .Insert(kNumberSeconds / 2, Tweens::Fade(*txtDamage, 0, kNumberSeconds / 2))
+                   .Append(Tweens::MoveAnchored(node, start + Vec2{0, yMove}, duration))
+                   .Insert(duration / 2, Tweens::Fade(*txtDamage, 0, duration / 2))
                    .SetEase(Ease::OutSine)
                    .OnComplete({this, &HUD::ReturnToPool});
 }

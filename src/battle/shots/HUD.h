@@ -22,6 +22,10 @@ public:
     void OnRecycle() override;
 
 private:
+    // How long it shows, and how far it rises meanwhile.
+    static constexpr float duration = 0.7f;
+    static constexpr float yMove = 70;
+
     void StepOffset();
 
     Ref<Text> txtDamage;

@@ -127,4 +127,19 @@ TEST_F(VirusGoTest, CracksAndTheLaneOwnersCriticalFactorRaiseAHitAndOverkillIsNo
     EXPECT_EQ(Other().dpsManager->dps.Cell(DICE_FIRE).curDPS, 300);
 }
 
+TEST_F(VirusGoTest, TheLabelHoldsEveryDigitHoweverManyThereAre) {
+    Stage();
+    for (const MonsterEnum kind : {MONSTER_NORMAL, MONSTER_BOSS_KNIGHT}) {
+        for (const size_t length : {1, 11, 12, 22, 24, 45}) {
+            std::string digits;
+            while (digits.size() < length) digits += "8049"[digits.size() % 4];
+            const Text& label = *Spawn({.kind = kind, .hp = BigInt(digits)}).txtHp;
+            EXPECT_FALSE(label.Overflows()) << digits;
+            std::string shown = label.GetText();
+            std::erase(shown, '\n');
+            EXPECT_EQ(shown, digits);
+        }
+    }
+}
+
 }  // namespace

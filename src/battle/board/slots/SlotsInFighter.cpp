@@ -82,13 +82,13 @@ void SlotsInFighter::RunSlots() {
 void SlotsInFighter::ShowReels() {
     for (size_t i = 0; i < slotsDiceGos.size(); ++i) {
         const DiceGo& dice = *slotsDiceGos[i];
-        effects.push_back(ExpressionModule::ShowOn<Effect_ID_Slots>(*dice.effectNode));
+        effectSlotss.push_back(ExpressionModule::ShowOn<Effect_ID_Slots>(*dice.effectNode));
         auto& reel = ExpressionModule::PopEffect<Effect_ID_Slots1>();
         reel.slotsLine->duration = kReelTimings[i].duration;
         reel.slotsLine->loops = kReelTimings[i].loops;
         reel.slotsLine->delay = kReelTimings[i].delay;
         reel.Show(*dice.effectNodeAvatar, ToInt(slotsMode));
-        effects.push_back(reel);
+        effectSlots1s.push_back(reel);
 
         Node& pips = *dice.barrelNode;
         pips.alpha = kPipAlphaOverReel;
@@ -158,7 +158,8 @@ void SlotsInFighter::DamageLane() {
 
 void SlotsInFighter::AtEnd() {
     DeInitBuffs();
-    DeInitEffects();
+    DeInitEffectSlots1();
+    DeInitEffectSlotss();
     // Off the list first, or their leaving would break off the run.
     const std::vector<Ref<DiceGo>> spent = std::exchange(slotsDiceGos, {});
     std::vector<DiceGo*> successors;
@@ -180,7 +181,8 @@ void SlotsInFighter::StopRunSlots() {
     DeInitBuffs();
     TimerManager::Stop(TimerKeyForSlotsPre());
     TimerManager::Stop(TimerKeyForSlotsMid());
-    DeInitEffects();
+    DeInitEffectSlots1();
+    DeInitEffectSlotss();
     slotsDiceGos.clear();
     isSlotsRunning = false;
 }
@@ -193,8 +195,12 @@ void SlotsInFighter::DeInitBuffs() {
     }
 }
 
-void SlotsInFighter::DeInitEffects() {
-    while (!effects.empty()) RemoveLast(effects).ReturnToPool();
+void SlotsInFighter::DeInitEffectSlotss() {
+    while (!effectSlotss.empty()) RemoveLast(effectSlotss).ReturnToPool();
+}
+
+void SlotsInFighter::DeInitEffectSlots1() {
+    while (!effectSlots1s.empty()) RemoveLast(effectSlots1s).ReturnToPool();
 }
 
 std::string SlotsInFighter::TimerKeyForSlotsPre() const {

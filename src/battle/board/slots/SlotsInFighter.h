@@ -50,9 +50,11 @@ private:
     void RaiseRandomDice();
     void DamageLane();
     void DeInitBuffs();
-    void DeInitEffects();
+    void DeInitEffectSlotss();
+    void DeInitEffectSlots1();
     void PauseOrResumeTimer();
 
-    // The glows and the reels on the three dice.
-    std::vector<Lease<MonoRecycleItem>> effects;
+    // The glows on the three dice, and their reels.
+    std::vector<Lease<MonoRecycleItem>> effectSlotss;
+    std::vector<Lease<MonoRecycleItem>> effectSlots1s;
 };

@@ -76,8 +76,11 @@ void BuildVirus(Node& root, const VirusKind& kind) {
     virus.icon = kit::Picture(footing, "icon", {}, {}, Vec2(size));
     virus.icon->node.SetPivot({0.5f, kFooting});
     virus.effectNode = root.AddChild("effectNode");
-    virus.txtHp =
-        kit::Label(root, "txtHp", {0, -0.28f * size}, isBig ? 96 : 76, {}, kit::kSmall.Sized(isBig ? 27 : 22));
+    const float labelWidth = isBig ? 96 : 76;
+    virus.txtHp = kit::Label(root, "txtHp", {0, -0.28f * size}, labelWidth, {}, kit::kSmall.Sized(isBig ? 27 : 22));
+    // Any height: a vast number takes several rows.
+    virus.txtHp->node.SetSize({labelWidth, 0});
+    virus.txtHp->lineSpacing = 1;
 
     virus.bodyCollider = root.AddChild(std::string(VirusGo::kBodyName));
     virus.bodyCollider->Add<CircleCollider>(ColliderRole::Body, isBig ? kBossRadius : kVirusRadius);

@@ -1,6 +1,7 @@
 #include "battle/modes/rounds/RoundStates.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "app/sound/SoundManager.h"
 #include "battle/core/BattleModule.h"
@@ -91,7 +92,8 @@ void FightBossState::OnUpdate() {
 }
 
 void FightBossState::OnExit() {
-    for (const FighterOutMonster* lane : Owner().outMonster->lanes) lane->fighter->ReleaseSilent();
+    for (const FighterOutMonster* lane : Owner().outMonster->lanes | std::views::reverse)
+        lane->fighter->ReleaseSilent();
 }
 
 void PracticeSettleMentState::Enter(const StateData&) {
