@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/beans/GiftBean.h"
+#include "app/enums/DiceEnum.h"
 #include "app/records/UserInfo.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -22,6 +23,7 @@ public:
     Ref<Image> img, boxImg, imgPotion;
     Ref<Text> txtNum, potionNameTxt;
     // Only the normal row shows the trophies needed, and the post that crosses the bar.
+    Ref<Node> grailTag;
     Ref<Text> txtGrail;
     Ref<Image> imgDivide;
     Ref<Image> imgGot, imgButton, maskImg;

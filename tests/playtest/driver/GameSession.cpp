@@ -66,6 +66,8 @@ void GameSession::Launch() {
     counters.GuideStepID = GameConfig::GUIDE_ID_FINISH;
     counters.SkipGuide = counters.isFreeChangeNameShow = counters.isPracticeHintShow = true;
     WaitUntil([this] { return Find("MainDialog") && !Find("LaunchDialog"); }, "the lobby");
+    // Or the sign-in would come up over the lobby in a moment.
+    counters.todaySignined = true;
 }
 
 void GameSession::Step(int frames) {
