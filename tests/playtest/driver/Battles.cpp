@@ -49,7 +49,7 @@ BattleType BattleTypeNamed(std::string_view name) {
 void SkipTutorial() {
     CounterInfo& counters = PlayerData::counterInfo();
     counters.GuideStepID = GameConfig::GUIDE_ID_FINISH;
-    counters.SkipGuide = true;
+    counters.SkipGuide = counters.isFreeChangeNameShow = counters.isPracticeHintShow = true;
     counters.UpDangerGuideTimes = counters.DownDangerGuideTimes = 1;
     counters.Save();
 }
