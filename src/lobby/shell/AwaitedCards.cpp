@@ -19,11 +19,19 @@
     node.Require<Image>().sprite = DiceModule::Instance().GetCardSpriteOfDice(diceItem.type);
     node.SetActive(true);
 }
-[[gnu::weak]] void DiceDisplayGo::ReturnToPool() { MonoRecycleItem::ReturnToPool(); }
+[[gnu::weak]] void DiceDisplayGo::ReturnToPool() {
+    MonoRecycleItem::ReturnToPool();
+}
 [[gnu::weak]] void DiceDisplayGo::OnRecycle() {}
 [[gnu::weak]] void DiceDisplayGo::OnPointerClick(const PointerEvent&) {}
-[[gnu::weak]] void MainDialog_View1::OnStarted() { Instance = this; }
+[[gnu::weak]] void MainDialog_View1::OnStarted() {
+    Instance = this;
+}
 [[gnu::weak]] void MainDialog_View1::OnDestroyed() {}
 [[gnu::weak]] void MainDialog_View1::RefreshNewStatus() {}
 [[gnu::weak]] void MainDialog_View1::ResetContent() {}
 [[gnu::weak]] void MainDialog_View1::HideTip() {}
+[[gnu::weak]] void BuildCollectionPage(Node& page) {
+    page.Add<MainDialog_View1>();
+}
+[[gnu::weak]] void AddUpgradeableHint(Node&, Vec2) {}

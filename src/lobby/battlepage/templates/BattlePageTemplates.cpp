@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr float kPassY = 400, kSideButtonY = 196, kWallY = -24, kDeckY = -138, kChestY = -282, kBattleY = -428;
+constexpr float kPassY = 400, kSideButtonY = 196, kWallY = -24, kDeckY = -138, kChestY = -280, kBattleY = -438;
 constexpr kit::ButtonStyle kBattleStyle{kit::Hue::Yellow, {332, 168}};
 
 // A small square button that floats beside the scene.
 Button& AddSideButton(Node& holder, std::string name, kit::Hue hue, kit::Art icon, TextId caption) {
     Button& button = kit::Button(holder, std::move(name), {}, {hue, {104, 100}});
     kit::Icon(button.node, "Icon", {0, 12}, icon, 66);
-    kit::Label(button.node, "Label", {0, -34}, 112, caption, kit::kSmall);
+    kit::Label(button.node, "Label", {0, -30}, 96, caption, kit::kSmall);
     return button;
 }
 
@@ -83,7 +83,8 @@ Node& AddGuideHand(Button& button, std::string name) {
 }
 
 void AddDuelButton(MainDialog_View2& page) {
-    page.btnPVP = AddBattleButton(page.node, "btnPVP", MainDialog_View2::kPvpHome, kit::Hue::Yellow, "swords", TextId::HomeBattle);
+    page.btnPVP = AddBattleButton(page.node, "btnPVP", MainDialog_View2::kPvpHome, kit::Hue::Yellow, "swords",
+                                  TextId::HomeBattle);
     Node& face = page.btnPVP->node;
     auto& shine = face.Add<Shine>();
     shine.playOnActivation = true;
@@ -104,7 +105,8 @@ void AddTicketRefills(MainDialog_View2& page, Node& face) {
     kit::Icon(wait, "Clock", {-10, 0}, "clock", 30);
     page.pveCDTxt = kit::Label(wait, "pveCDTxt", {10, 0}, 112, {}, kit::kSmall.Left());
 
-    page.pveAdBtn = kit::Button(face, "pveAdBtn", {-73, -38}, {kit::Hue::Purple, kRefillSize}, "video", TextId::HomeOneTicket);
+    page.pveAdBtn =
+        kit::Button(face, "pveAdBtn", {-73, -38}, {kit::Hue::Yellow, kRefillSize}, "video", TextId::HomeOneTicket);
     page.pveAdBtn->node.Add<PVEBuffButton>().btnBuff = page.pveAdBtn;
     const auto refill = kit::PriceButton(face, "pveDiamondBtn", {73, -38}, kit::kConfirm.Sized(kRefillSize), "diamond");
     page.pveDiamondBtn = refill.button;
@@ -112,9 +114,10 @@ void AddTicketRefills(MainDialog_View2& page, Node& face) {
 }
 
 void AddCoopButton(MainDialog_View2& page) {
-    page.pveBtn = AddBattleButton(page.node, "pveBtn", MainDialog_View2::kPveHome, kit::Hue::Blue, {"LobbyAtlas", "partners"}, TextId::HomeCoop);
+    page.pveBtn = AddBattleButton(page.node, "pveBtn", MainDialog_View2::kPveHome, kit::Hue::Blue,
+                                  {"LobbyAtlas", "partners"}, TextId::HomeCoop);
     Node& face = page.pveBtn->node;
-    page.pveNumTxt = kit::Amount(face, "pveNum", {0, -36}, "ticket").text;
+    page.pveNumTxt = kit::Amount(face, "pveNum", {0, -36}, "ticket", {}, kit::kHeading).text;
     AddTicketRefills(page, face);
     page.pveGuideHand = AddGuideHand(*page.pveBtn, "pveGuideHand");
 }

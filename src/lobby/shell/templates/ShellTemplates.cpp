@@ -79,18 +79,21 @@ void AddCornerMenu(Node& content) {
     auto& menu = kit::IconButton(content, "btnMenu", {326, kBarY + 2}, "menu").node.Add<URSettingButton>();
     menu.urSettingPanel = shade;
     menu.urSettingCloseBtn = closer;
-    menu.signinBtn = kit::Button(panel, "signinBtn", {0, 100}, kEntry.Coloured(kit::Hue::Green), "calendar", TextId::MenuSignIn);
-    menu.settingBtn = kit::Button(panel, "settingBtn", {0, 6}, kEntry.Coloured(kit::Hue::Blue), "gear", TextId::MenuSettings);
-    menu.playBtn = kit::Button(panel, "playBtn", {0, -88}, kEntry.Coloured(kit::Hue::Purple), "help", TextId::MenuHowToPlay);
+    menu.signinBtn =
+        kit::Button(panel, "signinBtn", {0, 100}, kEntry.Coloured(kit::Hue::Green), "calendar", TextId::MenuSignIn);
+    menu.settingBtn =
+        kit::Button(panel, "settingBtn", {0, 6}, kEntry.Coloured(kit::Hue::Blue), "gear", TextId::MenuSettings);
+    menu.playBtn =
+        kit::Button(panel, "playBtn", {0, -88}, kEntry.Coloured(kit::Hue::Purple), "help", TextId::MenuHowToPlay);
     menu.signinRedPoints = {kit::RedDot(menu.node, "RedDot", {28, 30}).node,
                             kit::RedDot(menu.signinBtn->node, "RedDot", {134, 32}).node};
 }
 
 void AddTab(BottomMenu& menu, std::string name, kit::Art icon, TextId title) {
     Node& tab = kit::Picture(menu.node, std::move(name), {}, {"MainUIAtlas", "btn14"}, menu.normalSize).node;
-    // The icon rises with the top of the tab as that grows.
-    kit::Icon(tab, "Icon", {0, -32}, icon, 74).node.SetAnchor({0.5f, 1});
-    kit::Label(tab, "Label", {0, -24}, 170, title, kit::kBody.Sized(26));
+    // The icon grows with the tab.
+    kit::Icon(tab, "Icon", {}, icon, 0).node.Stretch({40, 24}).SetAnchoredPosition({0, 17});
+    kit::Label(tab, "Label", {0, 29}, 170, title, kit::kBody.Sized(26)).node.SetAnchor({0.5f, 0});
     menu.tbs.emplace_back(kit::Tappable(tab));
 }
 
