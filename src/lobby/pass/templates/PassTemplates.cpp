@@ -79,10 +79,10 @@ Node& AddRow(Node& strip, std::string name, float y, TextId title, kit::Art embl
 }
 
 void AddRoadsEnd(Node& strip) {
-    Node& end = strip.AddChild("RoadsEnd", {-kStripSize.x, 0}).SetAnchor({1, 0.5f});
+    Node& end = strip.AddChild("RoadsEnd", {-kStripSize.x - 30, 0}).SetAnchor({1, 0.5f});
     kit::Glow(end, {0, 60}, 300, kit::kGold.WithAlpha(0.5f));
     kit::Icon(end, "Crown", {0, 70}, {"ResultAtlas", "crown"}, 130);
-    kit::Label(end, "Title", {0, -76}, 380, TextId::PassEnd, kit::kBody.Tinted(kit::kGold));
+    kit::Label(end, "Title", {0, -76}, 260, TextId::PassEnd, kit::kHeading.Tinted(kit::kGold));
 }
 
 }  // namespace
@@ -97,7 +97,8 @@ void AddPassTrack(MainDialog_View2& page, Vec2 position) {
     road.detailScale = 28 / road.sprite.Size().y;
     page.rectMaxGrail = AddTrophyBar(strip, "rectMaxGrail", kit::Hue::Slate);
     page.rectGrail = AddTrophyBar(strip, "rectGrail", kit::Hue::Yellow);
-    page.contentNormalNode = AddRow(strip, "NormalRow", kRoadY + kRowOffset, TextId::PassNormalRow, "trophy", kit::kGold);
+    page.contentNormalNode =
+        AddRow(strip, "NormalRow", kRoadY + kRowOffset, TextId::PassNormalRow, "trophy", kit::kGold);
     page.contentVipNode =
         AddRow(strip, "VipRow", kRoadY - kRowOffset, TextId::PassVipRow, {"ResultAtlas", "crown"}, kit::kViolet);
     AddRoadsEnd(strip);
