@@ -56,6 +56,8 @@ void SkipTutorial() {
 
 void AwaitLobby(GameSession& session) {
     session.WaitUntil([] { return MainDialog::instance && !IsLoading(); }, "the lobby");
+    // Or the sign-in would come up over the lobby in a moment.
+    PlayerData::counterInfo().todaySignined = true;
 }
 
 BattleBase& EnterBattle(GameSession& session, const BattleSetup& setup) {
