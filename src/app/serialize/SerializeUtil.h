@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/core.h>
+
 #include "app/serialize/BinaryReader.h"
 #include "app/serialize/BinaryWriter.h"
 #include "app/serialize/Fields.h"
@@ -19,7 +21,7 @@ std::string StoredName() {
     if constexpr (HasTypeName<T>) {
         return std::string(T::kTypeName);
     } else {
-        return StoredName<std::ranges::range_value_t<T>>() + "[]";
+        return fmt::format("{}[]", StoredName<std::ranges::range_value_t<T>>());
     }
 }
 
