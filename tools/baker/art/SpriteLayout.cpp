@@ -57,6 +57,7 @@ int PackSprites(std::span<SpriteLayout> layouts) {
         stbrp_init_target(&packer, kAtlasPageSize, kAtlasPageSize, skyline.data(), kAtlasPageSize);
         stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
         for (const stbrp_rect& rect : waiting) {
+            if (!rect.was_packed) continue;
             SpriteLayout& layout = layouts[rect.id];
             layout.page = page;
             layout.x = rect.x + kSpriteMargin;
