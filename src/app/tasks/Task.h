@@ -21,6 +21,7 @@ public:
     explicit Task(const TaskCellBean& cell) : cell(cell) {}
 
     bool IsTaskComplete() const { return currentTimes >= cell.taskNeedTimes; }
+    bool IsClaimable() const { return IsTaskComplete() && !isClaimRewards; }
     // The rewards, which are drawn when they are first asked for.
     const std::vector<GiftBean>& GiftBeans();
     void ResetGiftBeans(std::vector<GiftBean> gifts) { giftBeans = std::move(gifts); }
