@@ -104,14 +104,11 @@ void Grant(std::span<const GiftBean> gifts, Source source, const Node& picture, 
         risesFrom.x += kRiseSpacing;
     }
     onGranted();
-    PlayerData::userInfo().Save();
-    PlayerData::diceBagInfo().Save();
-    // Chips count for tasks.
-    PlayerData::taskInfo().Save();
+    PlayerData::SaveAll();
 }
 
 void Preview(const GiftBean& gift, int diceLayer) {
-    if (gift.GiftType == GiftEnum::Box) ShowChest(gift).SetBoxState(0);
+    if (gift.GiftType == GiftEnum::Box) ShowChest(gift).SetBoxState(TreasureBoxDialog::kLocked);
     if (gift.GiftType == GiftEnum::Dice) DialogManager::Open<DiceInfoDialog>(diceLayer)->Show(KindOf(gift), true);
 }
 

@@ -32,8 +32,8 @@ Sprite PictureOf(const GiftBean& gift);
 // Such as "X200".
 std::string CountOf(const GiftBean& gift);
 
-// Hands the gifts over and saves what they changed; amounts rise from `picture`. `onGranted` must mark them claimed and
-// save that. It runs at once, or for a chest when that is opened, so that a quit in between does not cost the chest.
+// Hands the gifts over; amounts rise from `picture`. `onGranted` marks them claimed, which is saved together with them.
+// It runs at once, or for a chest when that is opened, so that a quit in between does not cost the chest.
 void Grant(std::span<const GiftBean> gifts, Source source, const Node& picture, const Action<>& onGranted);
 // Shows what a chest may hold, or the page of a die on `diceLayer`.
 void Preview(const GiftBean& gift, int diceLayer);

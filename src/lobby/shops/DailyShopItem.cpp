@@ -6,7 +6,6 @@
 
 #include "app/config/ConfigExtension.h"
 #include "app/language/MultiLanguageUtil.h"
-#include "app/records/PlayerData.h"
 #include "app/resources/TPAtlasManager.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
@@ -108,5 +107,4 @@ void DailyShopItem::OnRewardClaim(DailyShopCell& offer) {
     offer.isClaimed = true;
     ShowClaimed();
     AnalyticsUtil::LogForPlayer("DailyShopClaim", {{"gridid", offer.gridId}});
-    PlayerData::shopInfo().Save();
 }

@@ -19,7 +19,8 @@ public:
 
     void SetData(std::shared_ptr<DailyShopCell> offer);
     void OnClick();
-    // `offer` is the one that was tapped: a new day may have put another on the card since.
+    // `offer` is the one that was tapped: a new day may have put another on the card since. The mark is saved by
+    // whoever hands the goods over.
     void OnRewardClaim(DailyShopCell& offer);
 
     void OnStarted() override;

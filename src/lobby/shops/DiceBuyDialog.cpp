@@ -40,12 +40,10 @@ void DiceBuyDialog::OnBuyClick() {
     if (Status() != DialogStatus::Opened || !Pay()) return;
 
     PlayerData::diceBagInfo().AddDice(diceEnum, diceCount);
-    PlayerData::userInfo().Save();
-    PlayerData::diceBagInfo().Save();
-    PlayerData::taskInfo().Save();
     DialogManager::Open<RewardDiceDialog>(kRewardLayer)->RewardSingleDice(diceEnum, diceCount);
     Close();
     onBuy();
+    PlayerData::SaveAll();
 }
 
 bool DiceBuyDialog::Pay() const {

@@ -88,6 +88,5 @@ void SigninDialogItem::OnRewardClaim() {
     CounterInfo& counters = PlayerData::counterInfo();
     counters.signinDays = static_cast<uint8_t>(day);
     counters.todaySignined = true;
-    counters.Save();
     AnalyticsUtil::LogForPlayer("Signin_Reward", {{"day", day}});
 }

@@ -46,7 +46,6 @@ void TaskDialogDailyGiftItem::ClaimReward() {
 
 void TaskDialogDailyGiftItem::OnRewardClaim() {
     ClaimedFlag() = true;
-    PlayerData::taskInfo().Save();
     claimedMask->SetActive(true);
     EventManager::InvokeEvent(EventID::ON_TASK_REWARD_CLAIM);
     HideFlashMaskImg();

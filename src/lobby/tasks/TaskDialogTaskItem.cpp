@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "app/records/PlayerData.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Node.h"
@@ -63,7 +62,6 @@ void TaskDialogTaskItem::ClaimReward() {
 
 void TaskDialogTaskItem::OnRewardClaim(Task& claimed) {
     claimed.isClaimRewards = true;
-    PlayerData::taskInfo().Save();
     claimedMaskGo->SetActive(task->isClaimRewards);
     FreshProgress();
     EventManager::InvokeEvent(EventID::ON_TASK_REWARD_CLAIM);

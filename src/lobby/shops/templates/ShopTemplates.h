@@ -2,5 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-// TODO(shops): the three shops.
-inline void BuildShopPage(Node& /*content*/) {}
+void RegisterShopTemplates();
+
+// The three shops, one under the other in a list that fills `content`.
+void BuildShopPage(Node& content);

@@ -2,5 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-// TODO(shops): the button.
-inline void AddTaskButton(Node& /*parent*/, Vec2 /*position*/, Vec2 /*size*/, Node& /*piecesBox*/) {}
+void RegisterTaskTemplates();
+
+// `piecesBox` is the button's neighbour, which moves to the middle while tasks are locked.
+void AddTaskButton(Node& parent, Vec2 position, Vec2 size, Node& piecesBox);
