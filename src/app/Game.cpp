@@ -13,7 +13,11 @@
 #include "lobby/dialogs/templates/DialogTemplates.h"
 #include "lobby/guide/templates/GuideTemplates.h"
 #include "lobby/results/templates/ResultTemplates.h"
+#include "lobby/settings/templates/SettingsTemplates.h"
 #include "lobby/shell/templates/ShellTemplates.h"
+#include "lobby/shops/templates/ShopTemplates.h"
+#include "lobby/signin/templates/SigninTemplates.h"
+#include "lobby/tasks/templates/TaskTemplates.h"
 #include "sdk/local/templates/StandInTemplates.h"
 
 void RegisterTemplates() {
@@ -30,6 +34,10 @@ void RegisterTemplates() {
     RegisterLaunchTemplates();
     RegisterStandInTemplates();
     RegisterShellTemplates();
+    RegisterShopTemplates();
+    RegisterSigninTemplates();
+    RegisterTaskTemplates();
+    RegisterSettingsTemplates();
     RegisterFieldTemplates();
 }
 
