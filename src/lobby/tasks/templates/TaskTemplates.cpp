@@ -82,7 +82,7 @@ void FillTaskCard(TaskDialogTaskItem& item, kit::Hue barHue) {
                kit::kSmall.Tinted(kit::kGold).Left())
         .node.SetAnchor(kTopEdge);
 
-    item.infoText = kit::Paragraph(card, "infoText", {}, {}, {}, kit::kBody.Left());
+    item.infoText = kit::Paragraph(card, "infoText", {}, {}, {}, kit::kBody.Sized(26).Left());
     item.infoText->verticalAlign = VerticalAlign::Middle;
     item.infoText->lineSpacing = 1.15f;
     item.infoText->node.SetAnchor(kTopEdge);
