@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/dialogs/templates/DialogTemplates.h"
+#include "app/Game.h"
 #include "support/EngineTest.h"
 #include "support/Gestures.h"
 #include "support/TimerDriver.h"
@@ -9,7 +9,7 @@
 class DialogTest : public EngineTest {
 protected:
     DialogTest() {
-        RegisterDialogTemplates();
+        RegisterTemplates();
         TimerDriver::Start();
         // Buttons are deaf for the first moment of a run.
         Wait(0.2);

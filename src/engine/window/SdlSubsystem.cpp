@@ -3,7 +3,7 @@
 #include "engine/draw/Sdl.h"
 
 SdlSubsystem::SdlSubsystem(uint32_t flag, std::string_view problem) : flag(flag) {
-    if (SDL_InitSubSystem(flag) != 0) Sdl::Fail(problem);
+    if (Sdl::WakeDriver(SDL_InitSubSystem, flag) != 0) Sdl::Fail(problem);
 }
 
 SdlSubsystem::~SdlSubsystem() {
