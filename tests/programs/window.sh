@@ -10,8 +10,6 @@ server=
 trap 'for left in $pid $server; do kill -KILL $left || true; done; rm -rf "$work"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=none
-# The graphics driver keeps its memory to the end, and is unloaded before a leak check could name it.
-export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "$1"

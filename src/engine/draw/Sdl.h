@@ -9,24 +9,11 @@
 
 #include "engine/draw/Pixels.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 // What the engine's sources share in talking to SDL. No header includes this one.
 namespace Sdl {
 
 [[noreturn]] inline void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
-}
-
-// Makes a call that may start one of the machine's drivers. Those keep their memory to the end, which a leak check must
-// not hold against the game.
-auto WakeDriver(auto function, auto... arguments) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler notOurs;
-#endif
-    return function(arguments...);
 }
 
 // Takes charge of something that SDL has made, and throws if it has not.

@@ -13,7 +13,7 @@ SdlSubsystem StartOffscreenVideo() {
 
 std::shared_ptr<SDL_Window> OpenHiddenWindow(int height) {
     const auto width = static_cast<int>(std::ceil(height * kCanvasSize.x / kCanvasSize.y));
-    return Sdl::Own(Sdl::WakeDriver(SDL_CreateWindow, "", 0, 0, width, height, SDL_WINDOW_HIDDEN), SDL_DestroyWindow,
+    return Sdl::Own(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN), SDL_DestroyWindow,
                     "cannot draw offscreen");
 }
 

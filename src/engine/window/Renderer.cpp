@@ -30,8 +30,7 @@ SDL_Rect WholePixels(const Rect& rect) {
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window)
-    : sdl(Sdl::Own(Sdl::WakeDriver(SDL_CreateRenderer, &window, -1, 0), SDL_DestroyRenderer,
-                   "cannot draw in the window")),
+    : sdl(Sdl::Own(SDL_CreateRenderer(&window, -1, 0), SDL_DestroyRenderer, "cannot draw in the window")),
       textureSize(UsableTextureSize(*sdl)),
       texture(Sdl::Own(
           SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, textureSize, textureSize),
