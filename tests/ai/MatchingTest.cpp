@@ -10,7 +10,9 @@
 #include "app/dice/DiceModule.h"
 #include "app/online/OnlineGameConfig.h"
 #include "app/records/PlayerData.h"
+#include "app/sound/AudioSourceCell.h"
 #include "engine/storage/Preferences.h"
+#include "framework/pools/PoolHelper.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "support/BattleTest.h"
 
@@ -83,6 +85,8 @@ protected:
         Wait(5);
         EXPECT_FALSE(BattleModule::Current());
         EXPECT_EQ(PlayerData::userInfo().PVETimes(), GameConfig::PVE_TIMES_MAX);
+        EXPECT_THAT(PoolHelper::GetShowingItems<AudioSourceCell>(),
+                    testing::Contains(testing::Property(&AudioSourceCell::ClipName, testing::HasSubstr("bgm_1"))));
     }
 };
 

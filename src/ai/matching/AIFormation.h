@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/dice/DiceGroup.h"
 #include "app/enums/DiceEnum.h"
 
 // A computer player as the opponent tables describe it: its deck, its strength and how well it plays.
 struct AIFormation {
     // A fighter takes the first so many dice.
-    static constexpr int kDeckSize = 5;
+    static constexpr int kDeckSize = DiceGroup::kSize;
 
     int config_id = 0;
     std::vector<DiceEnum> dices;

@@ -18,6 +18,7 @@
 #include "framework/tasks/CoroutineTask.h"
 #include "lobby/battlepage/MainDialog_View2.h"
 #include "lobby/dialogs/ToastDialog.h"
+#include "lobby/shell/MainDialog.h"
 #include "lobby/widgets/ButtonExtension.h"
 #include "lobby/widgets/UIPlayerLvView.h"
 #include "services/analytics/AnalyticsUtil.h"
@@ -32,8 +33,16 @@ constexpr float kShortestSearch = 1.5f;
 constexpr float kLongestSearch = 3;
 constexpr float kGiveUpSeconds = 0.5f;
 constexpr float kRecheckSeconds = 1;
+constexpr float kConfigDelay = 1, kConfigInterval = 60;
 // The power-up hint is offered anew in each of a player's first battles.
 constexpr int kBattlesWithHint = 10;
+
+void TakeTicket() {
+    UserInfo& user = PlayerData::userInfo();
+    user.SetPVETimes(user.PVETimes() - 1);
+    // A game that is killed still gets the pieces of its run, and must not get the ticket back as well.
+    user.Save();
+}
 
 }  // namespace
 
@@ -56,8 +65,8 @@ void MatchingDialog::OnStarted() {
                    .Do({this, &MatchingDialog::StartBattle})
                    .Execute();
 
-    TimerManager::Start(
-        kConfigTimer, [] { ServerModule::Instance().TryGetConfigList(); }, 1, 60, TimerManager::kEndless);
+    const auto askForRivals = [] { ServerModule::Instance().TryGetConfigList(); };
+    TimerManager::Start(kConfigTimer, askForRivals, kConfigDelay, kConfigInterval, TimerManager::kEndless);
     TimerManager::Start(kEnvironmentTimer, {this, &MatchingDialog::ReportEnvironment}, kLongestSearch);
 }
 
@@ -110,11 +119,11 @@ void MatchingDialog::StartBattle() {
     } catch (const std::exception& error) {
         Log::E(error, this);
         ToastDialog::ShowToast(MultiLanguageUtil::Get(TextId::MatchingFailed));
+        if (MainDialog::instance) MainDialog::instance->StartBgSound();
         return Cancel();
     }
     // Only a battle that has started is paid for.
-    UserInfo& user = PlayerData::userInfo();
-    if (battleType == BattleType::TEAMWORK_NORMAL) user.SetPVETimes(user.PVETimes() - 1);
+    if (battleType == BattleType::TEAMWORK_NORMAL) TakeTicket();
 }
 
 void MatchingDialog::Cancel() {

@@ -47,7 +47,7 @@ bool AI_PowerUpCond::Decide() {
         {.gate = 250, .attackLv = 4},
         {.gate = 250, .assistLv = 4, .assistPips = 6},
     };
-    return std::ranges::any_of(kPasses, [this](const Pass& pass) { return UpgradeFirst(pass); });
+    return CheckCanPowerUp() && std::ranges::any_of(kPasses, [this](const Pass& pass) { return UpgradeFirst(pass); });
 }
 
 bool AI_PowerUpCond::UpgradeFirst(const Pass& pass) const {
@@ -67,6 +67,10 @@ bool AI_PowerUpCond::Suits(const Pass& pass, DiceEnum kind) const {
     const DiceMergeLv& pips = GetDiceTotalMergeLv(kind);
     if (DiceAIClass::IsPUAttack(kind)) return level <= pass.attackLv && pips.totalMergeLv >= kAttackerPips;
     return DiceAIClass::IsAssist(kind) && level <= pass.assistLv && pips.maxMergeLv >= pass.assistPips;
+}
+
+bool AI_PowerUpCond::CheckCanPowerUp() const {
+    return std::ranges::any_of(Analyze().itemsDic.Kinds(), [this](DiceEnum kind) { return CheckCanPowerUp(kind); });
 }
 
 bool AI_PowerUpCond::CheckCanPowerUp(DiceEnum kind) const {

@@ -22,6 +22,7 @@ class AI_PowerUpCond : public AI_BaseCond {
     bool Decide() override;
     bool UpgradeFirst(const Pass& pass) const;
     bool Suits(const Pass& pass, DiceEnum kind) const;
+    bool CheckCanPowerUp() const;
     bool CheckCanPowerUp(DiceEnum kind) const;
     const DiceMergeLv& GetDiceTotalMergeLv(DiceEnum kind) const;
 };

@@ -16,6 +16,10 @@ bool CheckFlame(DiceGo& die) {
     return flame && !flame->isFlaming;
 }
 
+bool CoverSortCompare(DiceEnum x, DiceEnum y) {
+    return !DiceAIClass::IsAttack(x) && DiceAIClass::IsAttack(y);
+}
+
 }  // namespace
 
 bool AI_MergeImmedCond::HasImmediateMerge() const {
@@ -27,7 +31,7 @@ bool AI_MergeImmedCond::HasImmediateMerge() const {
 
 void AI_MergeCoverCond::OnWake() {
     coverType = DeckKinds(DiceAIClass::IsMergeCover);
-    std::ranges::stable_sort(coverType, {}, DiceAIClass::IsAttack);
+    std::ranges::stable_sort(coverType, CoverSortCompare);
 }
 
 bool AI_MergeCoverCond::Decide() {

@@ -16,8 +16,8 @@ void DPSView::RefreshUI() {
     size_t row = 0;
     const auto write = [&](std::string_view name, const BigInt& now, const BigInt& average, std::string_view total) {
         columen0Txt.at(row)->SetText(name);
-        columen1Txt.at(row)->SetText(now.ToString());
-        columen2Txt.at(row)->SetText(average.ToString());
+        columen1Txt.at(row)->SetText(DamageFigures::Written(now));
+        columen2Txt.at(row)->SetText(DamageFigures::Written(average));
         columen3Txt.at(row++)->SetText(total);
     };
     BigInt averageSum = 0;
@@ -25,8 +25,8 @@ void DPSView::RefreshUI() {
         const DamageFigures figures(*side, kind);
         averageSum += figures.average;
         Node& bar = columen3Img.at(row)->node;
-        bar.SetSize({figures.share, bar.Size().y});
+        bar.SetSize({static_cast<float>(figures.share), bar.Size().y});
         write(EnumName(kind.diceEnum), kind.curDPS, figures.average, figures.summary);
     }
-    write("Total", side->dps.curDPS, averageSum, side->dps.totalDamage.ToString());
+    write("Total", side->dps.curDPS, averageSum, DamageFigures::Written(side->dps.totalDamage));
 }

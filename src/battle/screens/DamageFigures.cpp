@@ -1,6 +1,8 @@
 #include "battle/screens/DamageFigures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <fmt/core.h>
 
@@ -23,6 +25,11 @@ int PercentageOf(const BigInt& part, const BigInt& whole) {
 
 DamageFigures::DamageFigures(const DPSManager& side, const DPSCell& kind)
     : share(PercentageOf(kind.totalDamage, side.dps.totalDamage)),
-      summary(fmt::format("{}({}%)", kind.totalDamage.ToString(), share)) {
+      summary(fmt::format("{}({}%)", Written(kind.totalDamage), share)) {
     if (side.times > 0) average = kind.totalDamage * (1 / static_cast<float>(side.times));
+}
+
+std::string DamageFigures::Written(const BigInt& damage) {
+    constexpr size_t kMostDigits = 15;
+    return damage.Value().size() <= kMostDigits ? damage.ToString() : damage.ToUnitFormat();
 }

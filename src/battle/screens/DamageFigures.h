@@ -17,4 +17,7 @@ struct DamageFigures {
     std::string summary;
 
     DamageFigures(const DPSManager& side, const DPSCell& kind);
+
+    // In full, or as "1,234K" once the digits would no longer fit a column.
+    static std::string Written(const BigInt& damage);
 };

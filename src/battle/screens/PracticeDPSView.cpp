@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kRefreshTimer = "DPS_RefreshUI";
 
 std::string PerSecond(const BigInt& damage) {
-    return damage.ToString() + "/s";
+    return DamageFigures::Written(damage) + "/s";
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void PracticeDPSView::RefreshUI() {
 
     column1Txt.at(row)->SetText(PerSecond(side->dps.GetMaxSum()));
     column2Txt.at(row)->SetText(PerSecond(averageSum));
-    column3Txt.at(row)->SetText(side->dps.totalDamage.ToString());
+    column3Txt.at(row)->SetText(DamageFigures::Written(side->dps.totalDamage));
 }
 
 // A line that moves shifts those already placed, so a big upset takes another refresh to settle.

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <map>
-#include <string>
 #include <vector>
 
+#include "app/dice/DiceGroup.h"
 #include "app/number/BigInt.h"
 #include "engine/scene/Node.h"
 
@@ -16,7 +16,7 @@ class Text;
 // all damage; the lines change places as the kinds overtake one another.
 class PracticeDPSView : public Component {
 public:
-    static constexpr int kKinds = 5;
+    static constexpr int kKinds = DiceGroup::kSize;
 
     static inline constinit Ref<PracticeDPSView> instance;
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ai/matching/MatchingDialog.h"
 #include "app/records/PlayerData.h"
 #include "battle/core/BattleModule.h"
 #include "battle/modes/coop/PVEBattle.h"
-#include "battle/modes/rounds/RoundBattleData.h"
+#include "battle/modes/rounds/PVPBattle.h"
 #include "engine/core/Faults.h"
+#include "lobby/dialogs/DialogManager.h"
+#include "lobby/results/DuelStakes.h"
 #include "playtest/driver/Battles.h"
 #include "support/RunApart.h"
 
@@ -51,7 +54,10 @@ TEST_F(KilledGameTest, AnUnfinishedDuelIsBookedAsLostOnce) {
 TEST_F(KilledGameTest, TheWavesReachedAreBookedOnceEvenBehindASettledDuel) {
     RunAndKill([](GameSession& session) {
         SkipTutorial();
-        EnterBattle(session, {.type = BattleType::TEAMWORK_NORMAL});
+        // Past the first periodic save, which would otherwise store the ticket by luck.
+        session.Wait(6);
+        DialogManager::Open<MatchingDialog>()->SetBattleType(BattleType::TEAMWORK_NORMAL);
+        session.WaitFor("startFlash");
         PlayerData::battleInfo().pvpData = std::make_shared<PVPBattleData>();
         PlayerData::battleInfo().pvpData->state = PVPBattleState::SETTLEMENT;
         const PVEBattle& battle = *BattleModule::Current<PVEBattle>();
@@ -66,9 +72,35 @@ TEST_F(KilledGameTest, TheWavesReachedAreBookedOnceEvenBehindASettledDuel) {
         RunAndKill([=](GameSession& session) {
             EXPECT_EQ(IsNoticeShown(session), isFirstStart);
             EXPECT_EQ(Pieces(), PVEBattle::CalcuTotalPiece(4));
+            EXPECT_EQ(PlayerData::userInfo().PVETimes(), GameConfig::PVE_TIMES_MAX - 1);
             EXPECT_EQ(PlayerData::userInfo().loseNum, 0);
         });
     }
+}
+
+TEST_F(KilledGameTest, AResultOnScreenIsNeitherLostNorBookedAgain) {
+    RunAndKill([](GameSession& session) {
+        SkipTutorial();
+        EnterBattle(session);
+        AwaitFight(session);
+        BattleModule::Current<PVPBattle>()->upFighter->Hurt(PVPFighterData::kLives);
+        session.WaitFor("victoryTitle");
+    });
+    RunAndKill([](GameSession& session) {
+        EXPECT_FALSE(IsNoticeShown(session));
+        EXPECT_EQ(PlayerData::userInfo().winNum, 1);
+        EXPECT_EQ(PlayerData::userInfo().loseNum, 0);
+        EXPECT_EQ(Pieces(), DuelStakes::BaseBoxPieceNum_Win);
+
+        PVEBattle& run = static_cast<PVEBattle&>(EnterBattle(session, {.type = BattleType::TEAMWORK_NORMAL}));
+        run.Data().wave = 6;
+        run.stateManager.ChangeState(PVEBattleState::SETTLEMENT);
+        session.WaitFor("celebrateContent");
+    });
+    RunAndKill([](GameSession& session) {
+        EXPECT_FALSE(IsNoticeShown(session));
+        EXPECT_EQ(Pieces(), DuelStakes::BaseBoxPieceNum_Win + PVEBattle::CalcuTotalPiece(6));
+    });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle/screens/BattleFieldPVEDialog.h"
 #include "battle/screens/BossArt.h"
 #include "battle/screens/BossRoulette.h"
+#include "battle/screens/DPSView.h"
 #include "battle/screens/DamageFigures.h"
 #include "battle/screens/PracticeDPSView.h"
 #include "battle/screens/panels/FighterMView.h"
@@ -196,6 +197,15 @@ TEST_F(BattleScreensTest, ThePowerUpLessonLiftsOneButtonAndEndsWhenItIsPressed) 
     EXPECT_FALSE(button.sorting) << "though another kind leads by now";
 }
 
+TEST_F(BattleScreensTest, BothGatesAreLiftedOverTheTutorialAndPutBack) {
+    Stage();
+    BattleFieldDialog::instance->HighLightEnd();
+    for (const char* gate : {"upEndImg", "downEndImg"})
+        EXPECT_EQ(session.Require(gate).sorting, DialogRoot::SortingAt(14));
+    BattleFieldDialog::instance->HideEnd();
+    for (const char* gate : {"upEndImg", "downEndImg"}) EXPECT_FALSE(session.Require(gate).sorting);
+}
+
 TEST_F(BattleScreensTest, TheCoopSignsFollowTheWave) {
     Stage({.type = BattleType::TEAMWORK_NORMAL});
     EXPECT_NEAR(Me().view->maxPathDistance, GameConfig::PVE_DISTANCE, 1e-3);
@@ -237,11 +247,49 @@ TEST_F(BattleScreensTest, TheDamageTableRanksTheKindsBeyondSixtyFourBits) {
     side.times = 2;
     Wait(2.1);
 
-    EXPECT_EQ(TextOf("Line3/Damage"), "20" + zeros + "(50%)");
-    EXPECT_EQ(TextOf("Totals/Average"), "20" + zeros + "/s");
+    EXPECT_EQ(TextOf("Line3/Damage"), "20,000ao(50%)");
+    EXPECT_EQ(TextOf("Totals/Average"), "20,000ao/s");
     std::vector<int> places;
     for (const Node* line : PracticeDPSView::instance->lines) places.push_back(line->SiblingIndex());
     EXPECT_EQ(places, (std::vector{3, 2, 4, 0, 1}));
+}
+
+TEST_F(BattleScreensTest, TheDamageTableClipsNoFigureOfAnyLength) {
+    Stage({.type = BattleType::PRACTICE});
+    PracticeDPSView& table = *PracticeDPSView::instance;
+    DPSManager& side = *Me().dpsManager;
+    DPSCell& kind = side.dps.dpsCellDic[0];
+    side.times = 1;
+    for (const size_t digits : {15, 16, 24, 300}) {
+        side.dps.totalDamage = kind.totalDamage = kind.maxDPS = BigInt(std::string(digits, '8'));
+        table.RefreshUI();
+        for (const auto* column : {&table.column1Txt, &table.column2Txt, &table.column3Txt}) {
+            for (const Text* label : *column) EXPECT_FALSE(label->Overflows()) << label->GetText();
+        }
+    }
+}
+
+TEST_F(BattleScreensTest, ThePlainDamageTableIsHiddenAndFillsOnlyWhenAsked) {
+    Stage({.type = BattleType::PRACTICE, .deck = {DiceEnum::DICE_FIRE}});
+    DPSView& table = *DPSView::instance;
+    EXPECT_FALSE(table.content->IsActive());
+    EXPECT_EQ(table.columen0Txt[0]->GetText(), "");
+
+    DPSManager& side = *Me().dpsManager;
+    side.times = 2;
+    side.dps.curDPS = 9;
+    side.dps.totalDamage = 400;
+    side.dps.dpsCellDic[0].curDPS = 7;
+    side.dps.dpsCellDic[0].totalDamage = 100;
+    side.dps.dpsCellDic[1].totalDamage = 300;
+    table.RefreshUI();
+    const auto row = [&](size_t i) {
+        return fmt::format("{} {} {} {}", table.columen0Txt[i]->GetText(), table.columen1Txt[i]->GetText(),
+                           table.columen2Txt[i]->GetText(), table.columen3Txt[i]->GetText());
+    };
+    EXPECT_EQ(row(0), "DICE_FIRE 7 50 100(25%)");
+    EXPECT_EQ(row(5), "Total 9 200 400");
+    EXPECT_EQ(table.columen3Img[1]->node.Size().x, 75);
 }
 
 TEST(DamageFiguresTest, SharesRoundHalvesToEven) {

@@ -2,20 +2,26 @@
 
 #include "app/records/PlayerData.h"
 #include "app/tasks/TaskModule.h"
+#include "backend/InProcessTransport.h"
 #include "battle/core/BattleModule.h"
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/PVPBattle.h"
 #include "engine/draw/Text.h"
+#include "engine/net/Url.h"
 #include "engine/storage/Preferences.h"
+#include "engine/system/DataFolder.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/results/PVESettlementDialog.h"
 #include "lobby/results/SettleMentDialog.h"
 #include "playtest/driver/BattleMoves.h"
+#include "sdk/local/LocalSocialSdk.h"
+#include "settings/Settings.h"
 #include "support/BattleTest.h"
 
 namespace {
 
 using BattleMoves::Press;
+using testing::ContainsRegex;
 
 auto IsFromTo(int least, int most) {
     return testing::AllOf(testing::Ge(least), testing::Le(most));
@@ -58,6 +64,8 @@ protected:
         TaskModule::Instance().OnTaskProgressCovert();
         return task;
     }
+    // The analytics events so far, a line each.
+    static std::string Events() { return Files::Read(DataFolder::Path() / LocalSocialSdk::kJournalName).value_or(""); }
     std::string TextOf(std::string_view path) const { return session.Require(path).Require<Text>().GetText(); }
 
     UserInfo& user = PlayerData::userInfo();
@@ -86,6 +94,13 @@ TEST_F(SettlementTest, AWinPaysForTheLevelTheStreakAndTheAd) {
     EXPECT_EQ(counters.loseCount, 0);
     EXPECT_EQ(task.currentTimes, 1);
     EXPECT_EQ(TextOf("playerDownView/Trophies/Text"), "0");
+    EXPECT_THAT(
+        Events(),
+        ContainsRegex(fmt::format(
+            R"(Battle_PVPAResult .* battle_result="1" .* battle_settle="1" .* player_grail_old="0" player_grail_new="{0}" )"
+            R"(battle_grail_change="{0}" battle_grail_change_normal="{1}" battle_grail_change_sv="10" )"
+            R"(battle_grail_change_ad="40" .* player_dices="0\|1\|2\|4\|6".*User_NumBattleOver)",
+            drawn + 50, drawn)));
 
     Wait(1);
     Press(session, "btnOK");
@@ -117,6 +132,27 @@ TEST_F(SettlementTest, ALossTakesTrophiesDownToNoneAndWastesTheAd) {
     EXPECT_EQ(counters.loseCount, 1);
     EXPECT_TRUE(session.Find("playerUpView/winLosePos/winView"));
     LeaveResult();
+}
+
+TEST_F(SettlementTest, TheServerHearsOnceWhatEachSideWonOrLost) {
+    std::vector<std::string> reports;
+    session.Wire().intercept = [&reports](const HttpRequest& request, HttpResponse&) {
+        if (!Url::Path(request.url).ends_with("pvpa/event/result")) return;
+        const std::string data(FieldValue(Url::DecodeForm(request.body.value()), "data"));
+        reports.push_back(Settings::Get().PayloadCipher().DecryptFromBase64(data));
+    };
+    for (const bool isWon : {true, false}) {
+        battles.comboPVPWinNum = 2;
+        StartDuel();
+        const DuelStakes stakes = EndDuel(isWon);
+        LeaveResult();
+        const int rival = isWon ? stakes.loseGrailNum : stakes.rewardBaseGrailNum;
+        const int player = isWon ? stakes.rewardBaseGrailNum + 10 : stakes.loseGrailNum;
+        EXPECT_THAT(std::exchange(reports, {}),
+                    testing::ElementsAre(ContainsRegex(
+                        fmt::format(R"("config_num_change":{},.*"player_num_change":{},)", rival, player))));
+    }
+    session.Wire().intercept = nullptr;
 }
 
 TEST_F(SettlementTest, OnlyAnEarlySurrenderForfeitsThePieces) {
@@ -153,6 +189,11 @@ TEST_F(SettlementTest, AnAbandonedDuelIsALossWithoutPieces) {
     EXPECT_THAT(user.Grail, IsFromTo(70, 80));
     EXPECT_EQ(user.loseNum, 1);
     EXPECT_EQ(user.temporaryBoxPiece, 0);
+    EXPECT_THAT(
+        Events(),
+        ContainsRegex(fmt::format(
+            R"(battle_result="0" .* battle_settle="0" .* player_grail_old="100" player_grail_new="{}" battle_grail_change="{}")",
+            user.Grail, user.Grail - 100)));
     EXPECT_FALSE(battles.pvpData);
     EXPECT_FALSE(BattleModule::Current());
 }
@@ -168,6 +209,8 @@ TEST_F(SettlementTest, CoopPaysForTheFinishedWavesAfterACelebration) {
     ExpectAllSaved();
     EXPECT_EQ(user.temporaryBoxPiece, 8);
     EXPECT_EQ(task.currentTimes, 5);
+    EXPECT_THAT(Events(), ContainsRegex(R"(Battle_PVEAResult .* battle_round="6" .* battle_settle="1" battle_num="1" )"
+                                        R"(.* player_dices_lv="1\|1\|1\|1\|1".*User_NumBattleOver)"));
     Wait(1.5);
     EXPECT_FALSE(session.Find("btnOK"));
     Wait(0.3);

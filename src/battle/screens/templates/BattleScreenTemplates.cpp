@@ -161,23 +161,21 @@ void BuildPracticeFieldDialog(Node& root) {
         unused->SetActive(false);
     }
     AddDamageTable(layers.front);
+    AddPlainDamageTable(layers.front);
     AddRoundControls(layers, dialog, "home");
 }
 
 void AddWaveSign(Node& signs, BattleFieldPVEDialog& dialog) {
     Node& sign = signs.AddChild("WaveSign", {0, 438});
-    dialog.titleWaveTxt = kit::Ribbon(sign, {0, -8}, 360, {}, kit::Hue::Teal);
+    dialog.titleWaveTxt = kit::Ribbon(sign, {-122, -8}, 360, {}, kit::Hue::Teal);
     dialog.titleWaveTxt->node.Parent()->SetScale(0.8f);
-    Node& boss = kit::Well(sign, "Boss", {262, 0}, {196, 72}).node;
-    kit::Paragraph(boss, "Note", {-52, 0}, {72, 60}, TextId::NextBoss, kit::kNote.Sized(21));
-    dialog.bossImg = kit::Icon(boss, "bossImg", {}, "clock", 64);
-    dialog.addImg = kit::Icon(boss, "addImg", {}, "plus", 28);
-    dialog.boss1Img = kit::Icon(boss, "boss1Img", {}, {"BattleFieldAtlas", "horde"}, 56);
-    // The marks share their room: the more there are, the closer they stand.
-    Node& marks = boss.AddChild("Marks", {36, 0});
-    marks.Add<RowLayout>(-14.0f);
-    for (const auto& mark : {dialog.bossImg, dialog.boss1Img}) mark->node.SetParent(marks);
-    dialog.addImg->node.SetAnchoredPosition({40, -20}).MoveToFront();
+    Node& boss = kit::Well(sign, "Boss", {198, 0}, {324, 80}).node;
+    kit::Label(boss, "Note", {-82, 0}, 124, TextId::NextBoss, kit::kNote.Sized(24));
+    Node& marks = boss.AddChild("Marks", {68, 0});
+    marks.Add<RowLayout>(2.0f);
+    dialog.bossImg = kit::Icon(marks, "bossImg", {}, "clock", 64);
+    dialog.addImg = kit::Icon(marks, "addImg", {}, "plus", 26);
+    dialog.boss1Img = kit::Icon(marks, "boss1Img", {}, {"BattleFieldAtlas", "horde"}, 60);
 }
 
 void AddPieceSign(Node& signs, BattleFieldPVEDialog& dialog) {

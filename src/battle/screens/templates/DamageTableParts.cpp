@@ -1,5 +1,6 @@
 #include "battle/screens/templates/DamageTableParts.h"
 
+#include "battle/screens/DPSView.h"
 #include "battle/screens/PracticeDPSView.h"
 #include "engine/ui/LinearLayout.h"
 #include "kit/Kit.h"
@@ -7,6 +8,7 @@
 
 namespace {
 
+constexpr Vec2 kTablePosition{0, 364}, kTableSize{718, 504};
 constexpr Vec2 kLineSize{676, 62};
 constexpr float kKindX = -298, kBestX = -184, kAverageX = -36, kDamageX = 186;
 constexpr float kRateWidth = 140, kDamageWidth = 280;
@@ -32,7 +34,7 @@ void AddKindLine(Node& lines, PracticeDPSView& table, int row) {
 }  // namespace
 
 void AddDamageTable(Node& parent) {
-    Node& tray = kit::Tray(parent, "DamageTable", {0, 364}, {718, 504}).node;
+    Node& tray = kit::Tray(parent, "DamageTable", kTablePosition, kTableSize).node;
     auto& table = tray.Add<PracticeDPSView>();
     kit::Ribbon(tray, {0, 242}, 400, TextId::PracticeTitle, kit::Hue::Teal).node.Parent()->SetScale(0.86f);
     constexpr float kHeadingY = 178;
@@ -47,4 +49,18 @@ void AddDamageTable(Node& parent) {
     Node& totals = tray.AddChild("Totals", {0, -212});
     kit::Label(totals, "Name", {kKindX, 1}, 80, TextId::DamageTotal, kit::kNote);
     AddFigures(totals, table, kit::kBody.Tinted(kit::kGold));
+}
+
+void AddPlainDamageTable(Node& parent) {
+    auto& table = parent.AddChild("PlainDamageTable", kTablePosition).Add<DPSView>();
+    table.content = kit::Tray(table.node, "content", {}, kTableSize).node;
+    for (int row = 0; row <= PracticeDPSView::kKinds; ++row) {
+        Node& line = table.content->AddChild(fmt::format("Row{}", row), {0, 190 - 76 * static_cast<float>(row)});
+        table.columen0Txt.emplace_back(kit::Label(line, "Name", {-250, 0}, 180, {}, kFigure));
+        table.columen1Txt.emplace_back(kit::Label(line, "Now", {-84, 0}, kRateWidth, {}, kFigure));
+        table.columen2Txt.emplace_back(kit::Label(line, "Average", {64, 0}, kRateWidth, {}, kFigure));
+        table.columen3Txt.emplace_back(kit::Label(line, "Damage", {240, 0}, 200, {}, kFigure));
+        if (row == PracticeDPSView::kKinds) break;
+        table.columen3Img.emplace_back(kit::Picture(line, "Share", {240, -22}, "solid", {1, 6}, kit::kGold));
+    }
 }

@@ -4,3 +4,5 @@
 
 // The damage table, which takes the place of the upper side in practice.
 void AddDamageTable(Node& parent);
+// The balancer's table, which lies hidden over that one.
+void AddPlainDamageTable(Node& parent);

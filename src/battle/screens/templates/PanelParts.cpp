@@ -1,5 +1,6 @@
 #include "battle/screens/templates/PanelParts.h"
 
+#include "app/dice/DiceGroup.h"
 #include "battle/screens/panels/FighterEView.h"
 #include "battle/screens/panels/FighterMView.h"
 #include "battle/screens/panels/UIBattleDiceUpgradeView.h"
@@ -9,8 +10,6 @@
 #include "lobby/widgets/UIPlayerLvView.h"
 
 namespace {
-
-constexpr int kDeckEntries = 5;
 
 void AddNameTag(Node& panel, Vec2 position, float nameWidth, FighterView& side) {
     side.playerLvView = AddPlayerLvView(panel, position, 60);
@@ -70,7 +69,7 @@ FighterEView& AddHeader(Node& parent, FighterView& side) {
     Node& header = parent.AddChild("Header");
     auto& view = header.Add<FighterEView>();
     AddNameTag(header, {-330, 614}, 240, side);
-    for (int i = 0; i < kDeckEntries; ++i) {
+    for (int i = 0; i < DiceGroup::kSize; ++i) {
         const Vec2 position{14 + static_cast<float>(i) * 78, 620};
         view.upgradeViews.emplace_back(AddDeckBadge(header, fmt::format("entry{}", i), position, 70, -43));
     }
@@ -84,7 +83,7 @@ FighterMView& AddDesk(Node& parent, FighterView& side) {
     view.spBalanceTxt = kit::Pill(desk, "Balance", {254, -485}, 196, "sp").text;
     view.spBalanceTxt->size = kit::kHeading.size;
     AddBuyButton(desk, view);
-    for (int i = 0; i < kDeckEntries; ++i) view.upgradeViews.emplace_back(AddPowerUpButton(desk, i));
+    for (int i = 0; i < DiceGroup::kSize; ++i) view.upgradeViews.emplace_back(AddPowerUpButton(desk, i));
     view.hand = kit::Hand(desk, "hand", {98, -462}).SetScale(0.8f);
     return view;
 }

@@ -1,5 +1,6 @@
 #include "lobby/results/templates/ResultTemplates.h"
 
+#include "app/dice/DiceGroup.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "kit/Kit.h"
@@ -59,7 +60,6 @@ void AddConfetti(Node& parent, Vec2 position) {
 }
 
 UISettlePlayerView& AddPlayerCard(Node& parent, std::string name, float y, kit::Hue hue, float comesFromX) {
-    constexpr int kDeckSize = 5;
     Image& face = kit::Card(parent, std::move(name), {0, y}, {684, 226}, hue);
     face.detailScale = 1.3f;
     Node& card = face.node;
@@ -70,7 +70,7 @@ UISettlePlayerView& AddPlayerCard(Node& parent, std::string name, float y, kit::
     view.winSclTxt = kit::Label(card, "winSclTxt", {84, 52}, 110, {}, kit::kBody);
     view.grailTxt = kit::Pill(card, "Trophies", {240, 64}, 160, "trophy").text;
     Node& deck = kit::Well(card, "Deck", {0, -32}, {644, 116}).node;
-    for (int i = 0; i < kDeckSize; ++i) {
+    for (int i = 0; i < DiceGroup::kSize; ++i) {
         Image& die = kit::Icon(deck, "Die", {static_cast<float>(i - 2) * 124, 0}, {}, 98);
         view.itemViews.emplace_back(die.node.Add<UISettleDiceItemView>())->diceImg = die;
     }
