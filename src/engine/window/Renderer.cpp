@@ -85,6 +85,13 @@ void Renderer::Submit() {
     }
 }
 
+void Renderer::Finish() const {
+    // SDL has no call for this, but a pixel cannot be read any sooner.
+    const SDL_Rect place = WholePixels({Viewport().Centre(), Viewport().Centre() + 1.0f});
+    Pixels::Rgba pixel{};
+    SDL_RenderReadPixels(sdl.get(), &place, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Renderer::Present() {
     SDL_RenderPresent(sdl.get());
 }

@@ -24,6 +24,8 @@ public:
     const DrawList& Build();
     void Submit();
 
+    // Waits until all that was submitted has been drawn; for timing it.
+    void Finish() const;
     void Present();
     // The canvas as it was last submitted; for use before Present.
     Pixels ReadCanvas() const;

@@ -4,7 +4,10 @@
 
 #include "app/dice/DiceModule.h"
 #include "app/records/PlayerData.h"
+#include "battle/board/DiceContent.h"
+#include "battle/board/DiceStation.h"
 #include "battle/core/BattleModule.h"
+#include "battle/fighters/Fighter.h"
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/RoundBattle.h"
 #include "lobby/dialogs/DialogManager.h"
@@ -73,4 +76,12 @@ BattleBase& EnterBattle(GameSession& session, const BattleSetup& setup) {
 
 void AwaitFight(GameSession& session) {
     session.WaitUntil(IsFighting, "the fight");
+}
+
+void FillBoard(Fighter& side, int pips) {
+    const auto& deck = side.data->Items();
+    for (DiceStation* station : side.Board().diceStations) {
+        if (station->diceGo) continue;
+        DiceModule::Instance().GenDice(side, *station, deck[station->index % deck.size()].type, pips, false);
+    }
 }

@@ -7,6 +7,7 @@
 #include "playtest/driver/GameSession.h"
 
 class BattleBase;
+class Fighter;
 
 // Short cuts into a battle, past the lobby's buttons and the matching.
 
@@ -29,3 +30,5 @@ void AwaitLobby(GameSession& session);
 BattleBase& EnterBattle(GameSession& session, const BattleSetup& setup = {});
 // Sits out the roulette or the banners.
 void AwaitFight(GameSession& session);
+// Puts a die of the side's deck on every empty station.
+void FillBoard(Fighter& side, int pips);

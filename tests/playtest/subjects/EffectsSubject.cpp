@@ -6,10 +6,7 @@
 
 #include "abilities/effects/Effects.h"
 #include "abilities/effects/kinds/CollectEffects.h"
-#include "app/dice/DiceModule.h"
-#include "battle/board/DiceContent.h"
 #include "battle/board/DiceGo.h"
-#include "battle/board/DiceStation.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterModule.h"
 #include "battle/lane/FighterOutMonster.h"
@@ -267,17 +264,10 @@ void ShowBusyBattle(GameSession& session, const BattleSetup& setup) {
     SkipTutorial();
     EnterBattle(session, setup);
     AwaitFight(session);
-    const std::pair<Fighter*, std::vector<DiceEnum>> sides[] = {{FighterModule::Instance().downFighter, setup.deck},
-                                                                {FighterModule::Instance().upFighter, setup.otherDeck}};
-    for (const auto& [side, deck] : sides) {
-        for (DiceStation* station : side->Board().diceStations) {
-            if (station->diceGo) continue;
-            DiceModule::Instance().GenDice(*side, *station, deck[station->index % deck.size()], 3, false);
-        }
-    }
+    Fighter* const sides[] = {FighterModule::Instance().downFighter, FighterModule::Instance().upFighter};
+    for (Fighter* side : sides) FillBoard(*side, 3);
     for (int i = 0; i < 9; ++i) {
-        for (const auto& [side, deck] : sides)
-            side->outMonster->GenMonster({MonsterEnum::MONSTER_NORMAL, 90'000, 0, 0});
+        for (Fighter* side : sides) side->outMonster->GenMonster({MonsterEnum::MONSTER_NORMAL, 90'000, 0, 0});
         session.Wait(1.13);
     }
 }
