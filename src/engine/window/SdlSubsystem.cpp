@@ -11,11 +11,8 @@ SdlSubsystem::~SdlSubsystem() {
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// The machine's drivers keep their memory to the end. The graphics driver is unloaded by then, and so has no name.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>\nleak:libdbus\n";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+// The machine's drivers keep their memory to the end. If they were unloaded, the leak check would take it for lost.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
 }
 #endif
