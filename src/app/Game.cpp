@@ -10,6 +10,8 @@
 #include "battle/screens/templates/BattleScreenTemplates.h"
 #include "battle/shots/templates/ShotTemplates.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/boxes/templates/BoxTemplates.h"
+#include "lobby/cards/templates/CardTemplates.h"
 #include "lobby/dialogs/templates/DialogTemplates.h"
 #include "lobby/guide/templates/GuideTemplates.h"
 #include "lobby/results/templates/ResultTemplates.h"
@@ -34,6 +36,8 @@ void RegisterTemplates() {
     RegisterLaunchTemplates();
     RegisterStandInTemplates();
     RegisterShellTemplates();
+    RegisterCardTemplates();
+    RegisterBoxTemplates();
     RegisterShopTemplates();
     RegisterSigninTemplates();
     RegisterTaskTemplates();

@@ -35,6 +35,10 @@ public:
     const SkillBean& SkillOf(DiceEnum diceEnum) const;
 
     const CostMap& DiceCostDic() const { return diceCostDic; }
+    // What it takes to raise the kind to that level.
+    const DiceCostBean& CostOf(DiceEnum diceEnum, int level) const {
+        return diceCostDic.at(GetRareEnum(diceEnum)).at(level);
+    }
     // The level at which a new die of each rarity starts.
     const std::map<RareEnum, int>& DiceInitBaseLvDic() const { return diceInitBaseLvDic; }
     int InitBaseLvOf(DiceEnum diceEnum) const;

@@ -83,10 +83,7 @@ void MainDialog_View2::RefreshDiceItems() {
     DiceBagInfo& bag = PlayerData::diceBagInfo();
     for (int slot = 0; slot < DiceGroup::kSize; ++slot) {
         Lease<DiceDisplayGo>& card = diceItems[slot];
-        // The card's next user must not inherit the tap.
-        if (card) card->node.Remove(card->node.Require<Button>());
         card.ReturnToPool();
-
         card = DiceDisplayGo::Pop();
         DynamicAddShowInfoFunction(*card);
         card->SetDisPlayDice(*diceItemRoot, bag.itemsHave.at(bag.CurGroup().items.at(slot)), DiceDisPlayEnum::Normal);
@@ -95,7 +92,7 @@ void MainDialog_View2::RefreshDiceItems() {
 }
 
 void MainDialog_View2::DynamicAddShowInfoFunction(DiceDisplayGo& go) {
-    ButtonExtension::AddClick(go.node.Add<Button>(), {&go, [&go] { Utils::ShowPotionInfo(go.Kind()); }});
+    go.OpenDetailOnTap();
 }
 
 void MainDialog_View2::CheckShowCollectBoxPieceEffect() {

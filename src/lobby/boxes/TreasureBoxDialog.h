@@ -21,8 +21,6 @@ class Text;
 class TreasureBoxDialog : public BaseDialog {
 public:
     static constexpr std::string_view kTypeName = "TreasureBoxDialog";
-    // The box pieces that open the piece chest.
-    static constexpr int kPiecesToOpen = 40;
     // The gold, then the rarities.
     static constexpr int kSlotCount = 1 + kRarityCount;
     // A chest in any other state is only shown.
@@ -40,21 +38,21 @@ public:
     std::array<Ref<Text>, kSlotCount> txtNums;
     // The list of the kinds that a slot can give.
     Ref<Node> tipPanel, diceContent;
-    // What takes the place of the OK button's area while box pieces are lacking.
+    // The price on the OK button; and what is said instead while box pieces are lacking.
     Ref<Node> bottomGo, piecesNoEnoughNote, toCoModeGo;
 
     // What a chest of that number holds at the player's level.
     static const TreasureBoxBean& RowForPlayer(int boxNumber);
 
-    void ShowBoxData(const GiftBean& giftBean, Price price = Price::Default);
-    void ShowBoxData(const GiftBean& giftBean, const TreasureBoxBean& treasureBoxBean, Price price);
-    void ShowPassRewardNodeData(PassRewardNode& passNode);
+    void ShowBoxData(const GiftBean& chest, Price cost = Price::Default);
+    void ShowBoxData(const GiftBean& chest, const TreasureBoxBean& treasureBoxBean, Price cost);
+    void ShowPassRewardNodeData(PassRewardNode& stop);
     void ShowPiecesBoxData();
 
     void SetBoxState(int state);
     // Adds a callback for when the chest has been paid for. What it changes is saved together with the contents.
-    void SetOnBoxOpen(Action<> onBoxOpen) { _onBoxOpen.Add(std::move(onBoxOpen)); }
-    void SetBoxBuyFrom(BoxBuyFrom buyFrom) { _boxBuyFrom = buyFrom; }
+    void SetOnBoxOpen(Action<> callback) { onBoxOpen.Add(std::move(callback)); }
+    void SetBoxBuyFrom(BoxBuyFrom buyFrom) { boxBuyFrom = buyFrom; }
     void HideCloseBtn();
 
     void OnOKClick();
@@ -65,7 +63,6 @@ public:
     void OnDestroyed() override;
 
 private:
-    void ShowChest(const GiftBean& chest);
     void SetData();
     bool LacksPieces() const;
     bool Pay();
@@ -73,13 +70,13 @@ private:
     void ReturnTipCards();
     void LayOutTipPanel();
 
-    TreasureBoxEnum _boxEnum{};
-    GiftBean _giftBean;
-    TreasureBoxBean _boxBean;
-    Ref<PassRewardNode> _passNode;
-    int _boxState = kOpenable;
-    Price _price;
-    BoxBuyFrom _boxBuyFrom = BoxBuyFrom::MedicineChest;
-    ActionList<> _onBoxOpen;
-    std::vector<Lease<DiceDisplayGo>> _displayGos;
+    TreasureBoxEnum boxEnum{};
+    GiftBean giftBean;
+    TreasureBoxBean boxBean;
+    Ref<PassRewardNode> passNode;
+    int boxState = kOpenable;
+    Price price;
+    BoxBuyFrom boxBuyFrom = BoxBuyFrom::MedicineChest;
+    ActionList<> onBoxOpen;
+    std::vector<Lease<DiceDisplayGo>> displayGos;
 };

@@ -91,10 +91,11 @@ public:
     void SetNewStatus(bool status);
     void ChangeProgressPosition(bool canUp);
     void ChangeNewLabelStatus();
+    // Until the card goes back to its pool, a tap shows its die's detail page.
+    void OpenDetailOnTap();
     // Raises the die by a level for its chips. The caller takes the gold, and saves.
     void BaseLvUp();
 
-    void ReturnToPool() override;
     void OnRecycle() override;
     void OnPointerClick(const PointerEvent&) override;
 

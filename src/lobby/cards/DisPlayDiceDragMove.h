@@ -21,5 +21,5 @@ private:
     DiceDisplayGo* CardAt(Vec2 point) const;
     void SnapBack();
 
-    Vec2 _dragOffset{};
+    Vec2 dragOffset{};
 };

@@ -10,6 +10,9 @@ class DiceDisplayGo;
 // upgrade it or to put it into the deck.
 class DisPlayDiceTip : public Component {
 public:
+    // How far the tip hangs below its card, in world units.
+    static constexpr float kDrop = 0.3f;
+
     // Holds the picture.
     Ref<Node> imgBG;
     Ref<Button> btnInfo, btnUpLv, btnUse;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/enums/DiceEnum.h"
+#include "framework/pools/Lease.h"
 #include "lobby/dialogs/BaseDialog.h"
 
 class Button;
@@ -23,7 +24,10 @@ public:
     void RewardSingleDice(DiceEnum diceEnum, int dicePiecesCount);
 
     void OnStarted() override;
+    void OnDestroyed() override;
 
 private:
     void Present(DiceDisplayGo& card, DiceEnum diceEnum);
+
+    Lease<DiceDisplayGo> shownCard;
 };

@@ -31,6 +31,7 @@ public:
     Ref<ToggleMenu> toggleMenu1, toggleMenu2;
     // The parents of the deck's cards, of the owned and the missing dice, and of the die being placed.
     Ref<Node> diceItemRoot, UnlockRoot, LockRoot, dragDiceItemRoot;
+    Ref<Node> lockedHeading;
     Ref<DisPlayDiceTip> disPlayTip;
     // The last panel shows while placing, the others while browsing.
     std::array<Ref<Node>, 3> contents;
@@ -74,7 +75,7 @@ public:
     void OnDestroyed() override;
 
 private:
-    void SelectDeck(int index, int previous);
+    void SelectDeck(int index);
     OrderDice PlaceInGrid(DiceEnum kind);
     void ScrollTo(const Node& card);
     bool IsPlacing() const;
@@ -83,7 +84,7 @@ private:
     void OnClickAt(DiceDisplayGo& card);
     void OnDidClickDiceInDiceGroup(DiceDisplayGo& target);
     void OnDisPlayDiceDragEnd(DisPlayDiceDragMove& mover);
-    void OnCollectionChanged();
+    void OnCollectionReplaced();
 
     Tween scrolling;
 };

@@ -17,6 +17,6 @@ void UIGlobalCrtText::OnDestroyed() {
 }
 
 void UIGlobalCrtText::Refresh() {
-    const long percent = std::lrint(PlayerData::diceBagInfo().crt * 100);
+    const int percent = PlayerData::diceBagInfo().CrtPercent();
     globalCrtText->SetText(MultiLanguageUtil::Format(TextId::GlobalCritical, percent));
 }

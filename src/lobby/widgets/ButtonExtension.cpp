@@ -1,5 +1,6 @@
 #include "lobby/widgets/ButtonExtension.h"
 
+#include "app/sound/SoundManager.h"
 #include "engine/core/Lasting.h"
 #include "engine/core/Time.h"
 #include "lobby/dialogs/DialogManager.h"
@@ -28,7 +29,7 @@ void PlayClick(std::string_view sound) {
         if (DialogManager::GetDialog(kSilentScreen)) return;
         sound = DEF_BTN_CLICK_SOUND;
     }
-    // TODO(SoundManager): play `sound`.
+    SoundManager::GetAudioCell(sound).Play();
 }
 
 }  // namespace

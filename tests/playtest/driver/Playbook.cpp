@@ -10,3 +10,8 @@ const Playbook& Playbook::Get() {
     }();
     return book;
 }
+
+TourStop ScriptedStop(std::string name, const std::string& script) {
+    return {std::move(name),
+            [script](GameSession& session) { PlayScript(session, "launch\nwait 1\n" + script + "\nwait 0.7"); }};
+}

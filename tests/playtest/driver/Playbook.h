@@ -56,6 +56,9 @@ struct TourStop {
     std::function<void(GameSession&)> visit;
 };
 
+// A stop that is reached by script lines, from the lobby of a player who is past the tutorial.
+TourStop ScriptedStop(std::string name, const std::string& script);
+
 // All that the driver can do. It is filled by the files subjects/<Name>Subject.cpp, each of which defines
 // `void Add<Name>Subject(Playbook& book)`; the build finds them by their names.
 struct Playbook {

@@ -25,6 +25,15 @@ void AwaitNode(GameSession& session, ScriptLine& line) {
     session.WaitFor(path, line.Number(GameSession::kPatienceSeconds));
 }
 
+// The second tap comes just after the buttons' guard, and lands on whatever is there by then.
+void TapTwice(GameSession& session, ScriptLine& line) {
+    const std::string path = line.Rest();
+    const Vec2 place = session.Require(path).CanvasBounds().Centre();
+    session.Tap(path);
+    session.Wait(0.05);
+    session.TapAt(place);
+}
+
 void DragNode(GameSession& session, ScriptLine& line) {
     const std::string from = line.Word();
     session.Drag(from, line.Word());
@@ -44,6 +53,7 @@ void AddScriptSubject(Playbook& book) {
         {"wait", "S", [](GameSession& session, ScriptLine& line) { session.Wait(line.Number()); }},
         {"until", "DIALOG [S]", AwaitNode},
         {"tap", "NODE", [](GameSession& session, ScriptLine& line) { session.Tap(line.Rest()); }},
+        {"double-tap", "NODE", TapTwice},
         {"drag", "NODE NODE", DragNode},
         {"type", "TEXT", [](GameSession& session, ScriptLine& line) { session.Type(line.Rest()); }},
         {"back", "", [](GameSession& session, ScriptLine&) { session.Back(); }},

@@ -37,11 +37,6 @@ void DismissDialog(GameSession& session, ScriptLine& line) {
     session.Wait(0.6);
 }
 
-TourStop ScriptedStop(std::string name, const std::string& script) {
-    return {std::move(name),
-            [script](GameSession& session) { PlayScript(session, "launch\nwait 1\n" + script + "\nwait 0.7"); }};
-}
-
 }  // namespace
 
 void AddShopsSubject(Playbook& book) {
@@ -55,13 +50,14 @@ void AddShopsSubject(Playbook& book) {
     book.AddStops({
         ScriptedStop("shop-daily", shop + "tap DailyShop/Shelf/2\nwait 0.6\ntap closeBtn"),
         ScriptedStop("shop-shelves", shop + "drag DailyShop/Shelf/5 DailyShop/Ribbon\nwait 2\n"
-                                         "drag BoxShop/Shelf/5 BoxShop/Ribbon\nwait 2"),
+                                            "drag BoxShop/Shelf/5 BoxShop/Ribbon\nwait 2"),
         ScriptedStop("shop-chips", shop + "tap DailyShop/Shelf/4"),
         ScriptedStop("signin", "set CounterInfo.signinDays 2\nset CounterInfo.todaySignined false\nopen SigninDialog"),
         ScriptedStop("tasks", "tasks\nwait 0.6\ntap btnOk\nwait 0.6\ntap taskBtn\nwait 0.6\ntap Gift1\nwait 1"),
         ScriptedStop("settings", "open SettingDialog\nwait 0.6\ntap soundBtn"),
         ScriptedStop("settings-other-account", "open CoverHintDialog"),
-        ScriptedStop("profile", "trophies 530\nset UserInfo.winNum 41\nset UserInfo.loseNum 17\nwait 1\nopen UserInfoDialog"),
+        ScriptedStop("profile",
+                     "trophies 530\nset UserInfo.winNum 41\nset UserInfo.loseNum 17\nwait 1\nopen UserInfoDialog"),
         ScriptedStop("rename", "open ChangeNameDialog\nwait 0.6\ntap inputField\ntype WWWWWWWWWWWWWWWWWWWW"),
     });
 }
