@@ -11,9 +11,9 @@ namespace {
 
 // The first tag that a name contains decides.
 constexpr std::pair<std::string_view, std::string_view> kFolderOfTag[] = {
-    {"Effect_IV_", kInstantVirusPath}, {"Effect_ID_", kInstantDicePath}, {"Effect_IO_", kInstantOtherPath},
-    {"Effect_P_", kPlacePath},         {"Effect_BV_", kBuffVirusPath},   {"Effect_BD_", kBuffDicePath},
-    {"Effect_BS_", kBossPath},         {"Effect_MR_", kMorphPath},       {"Effect_UI_", kUiPath},
+    {"Effect_IV_", INSTANT_VIRUS_PATH}, {"Effect_ID_", INSTANT_DICE_PATH}, {"Effect_IO_", INSTANT_OTHER_PATH},
+    {"Effect_P_", PLACE_PATH},          {"Effect_BV_", BUFF_VIRUS_PATH},   {"Effect_BD_", BUFF_DICE_PATH},
+    {"Effect_BS_", BOSS_PATH},          {"Effect_MR_", MORPH_PATH},        {"Effect_UI_", UI_PATH},
 };
 
 struct UntaggedFolders {

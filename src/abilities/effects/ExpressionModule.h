@@ -14,15 +14,15 @@
 //     Lease<ExpressionEffect> aura = ExpressionModule::ShowOn<Effect_BD_Hell>(*die.effectNode);
 namespace ExpressionModule {
 
-inline constexpr std::string_view kInstantVirusPath = "PoolPrototype/Expression/InstantEffect/Virus";
-inline constexpr std::string_view kInstantDicePath = "PoolPrototype/Expression/InstantEffect/Dice";
-inline constexpr std::string_view kInstantOtherPath = "PoolPrototype/Expression/InstantEffect/Other";
-inline constexpr std::string_view kPlacePath = "PoolPrototype/Expression/PlaceEffect";
-inline constexpr std::string_view kBuffVirusPath = "PoolPrototype/Expression/BuffEffect/Virus";
-inline constexpr std::string_view kBuffDicePath = "PoolPrototype/Expression/BuffEffect/Dice";
-inline constexpr std::string_view kBossPath = "PoolPrototype/Expression/Boss";
-inline constexpr std::string_view kMorphPath = "PoolPrototype/Expression/Morph";
-inline constexpr std::string_view kUiPath = "PoolPrototype/Expression/UI";
+inline constexpr std::string_view INSTANT_VIRUS_PATH = "PoolPrototype/Expression/InstantEffect/Virus";
+inline constexpr std::string_view INSTANT_DICE_PATH = "PoolPrototype/Expression/InstantEffect/Dice";
+inline constexpr std::string_view INSTANT_OTHER_PATH = "PoolPrototype/Expression/InstantEffect/Other";
+inline constexpr std::string_view PLACE_PATH = "PoolPrototype/Expression/PlaceEffect";
+inline constexpr std::string_view BUFF_VIRUS_PATH = "PoolPrototype/Expression/BuffEffect/Virus";
+inline constexpr std::string_view BUFF_DICE_PATH = "PoolPrototype/Expression/BuffEffect/Dice";
+inline constexpr std::string_view BOSS_PATH = "PoolPrototype/Expression/Boss";
+inline constexpr std::string_view MORPH_PATH = "PoolPrototype/Expression/Morph";
+inline constexpr std::string_view UI_PATH = "PoolPrototype/Expression/UI";
 
 // The folders of effects whose names carry no tag.
 std::map<std::string, std::string, std::less<>>& OtherPrefabPathDic();

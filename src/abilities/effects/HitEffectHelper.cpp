@@ -16,7 +16,7 @@ struct HitRecord {
 
 bool HitEffectHelper::Admit(const IPool& kind, const VirusGo& virusGo, float interval) {
     const auto [entry, isFirst] = Lasting<HitRecord>().shownAt.try_emplace({virusGo.InstanceId(), &kind});
-    if (!isFirst && Time::Now() - entry->second < (interval > 0 ? interval : kMinInterval)) return false;
+    if (!isFirst && Time::Now() - entry->second < (interval > 0 ? interval : MIN_INTERVAL)) return false;
     entry->second = Time::Now();
     return true;
 }

@@ -7,9 +7,9 @@
 // shown nothing, as for a virus that has left.
 namespace HitEffectHelper {
 
-inline constexpr float kMinInterval = 0.15f;
+inline constexpr float MIN_INTERVAL = 0.15f;
 
-// Books a hit of that kind now, unless the last one is less than `interval` ago; 0 or less means kMinInterval.
+// Books a hit of that kind now, unless the last one is less than `interval` ago; 0 or less means MIN_INTERVAL.
 bool Admit(const IPool& kind, const VirusGo& virusGo, float interval);
 void ClearRecord();
 
@@ -20,13 +20,13 @@ T* Show(VirusGo* virusGo) {
 }
 
 template <class T>
-T* ShowCheckInterval(VirusGo* virusGo, Node& parent, Vec2 worldPos, float interval = kMinInterval) {
+T* ShowCheckInterval(VirusGo* virusGo, Node& parent, Vec2 worldPos, float interval = MIN_INTERVAL) {
     if (!virusGo || virusGo->isRecycled || !Admit(MonoPool<T>::Instance(), *virusGo, interval)) return nullptr;
     return &ExpressionModule::ShowAt<T>(parent, worldPos);
 }
 
 template <class T>
-T* ShowCheckInterval(VirusGo* virusGo, float interval = kMinInterval) {
+T* ShowCheckInterval(VirusGo* virusGo, float interval = MIN_INTERVAL) {
     if (!virusGo) return nullptr;
     return ShowCheckInterval<T>(virusGo, *virusGo->effectNode, virusGo->node.WorldPosition(), interval);
 }

@@ -4,6 +4,7 @@
 
 #include "abilities/fields/MagicFieldGo.h"
 #include "battle/fighters/Fighter.h"
+#include "battle/lane/VirusGo.h"
 #include "framework/events/EventManager.h"
 
 void MagicFieldBase::Init(MagicFieldGo* fieldGo) {
@@ -19,10 +20,6 @@ void MagicFieldBase::DeInit() {
 void MagicFieldBase::OnRecycle() {
     DeInit();
     IMagicField::OnRecycle();
-}
-
-bool MagicFieldBase::WithstandsBlasts(const VirusGo& virus) {
-    return virus.isBigBoss || virus.monsterEnum == MonsterEnum::MONSTER_BOSS_TINY;
 }
 
 void MagicFieldBase::Strike(VirusGo& virus, const BigInt& damage, float crtPr) const {

@@ -32,9 +32,6 @@ protected:
     // An override ends by calling its base.
     virtual void DeInit();
 
-    // A Brute or a great boss, of whose hit points a blast or a sword takes a smaller share.
-    static bool WithstandsBlasts(const VirusGo& virus);
-
     // Deals damage in the name of the die that laid the field.
     void Strike(VirusGo& virus, const BigInt& damage, float crtPr) const;
     // The viruses of the field's lane that are less than `radius` away, the rearmost first.

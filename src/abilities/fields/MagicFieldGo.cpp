@@ -5,9 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "abilities/AbilitySound.h"
 #include "app/config/GameConfig.h"
 #include "app/config/beans/GameConfigBean.h"
-#include "app/sound/SoundManager.h"
 #include "battle/fighters/Fighter.h"
 #include "engine/tween/Tweens.h"
 #include "framework/tasks/CoroutineTask.h"
@@ -104,7 +104,7 @@ std::vector<VirusGo*> MagicFieldGo::VirusesAround(Vec2 point, float radius) cons
 }
 
 void MagicFieldGo::PlaySound(std::string_view clip, AudioPlayType playType) const {
-    if (host && host->isMe) SoundManager::GetAudioCell(clip).SetAudioPlayType(playType).Play();
+    if (host) PlayAbilitySound(*host, clip, playType);
 }
 
 void MagicFieldTriggerCheck::OnTriggerEnter(Collider& other) {

@@ -56,7 +56,7 @@ public:
     std::string TimerKey(std::string_view prefix) const;
     // The viruses of the host's lane that are less than `radius` from a point of the world, the rearmost first.
     std::vector<VirusGo*> VirusesAround(Vec2 point, float radius) const;
-    // Only the fields of the player's own side are heard.
+    // A field that has just ended makes no sound.
     void PlaySound(std::string_view clip, AudioPlayType playType = AudioPlayType::Normal) const;
 
     void OnRecycle() final;

@@ -33,7 +33,7 @@ void HurtDeath::Hurt(BulletGo& bulletGo, VirusGo& virusGo) {
     const Vec2 lastSeen = virusGo.node.WorldPosition();
     if (!virusGo.HurtOnDeath(deathPr)) return;
     ExpressionModule::ShowAt<Effect_IV_Death>(BattleModule::EffectRoot(), lastSeen);
-    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpackDeath");
+    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpackDeath", AudioPlayType::Single);
 }
 
 void HurtPercent::Init(float share, float critChance) {
@@ -45,5 +45,5 @@ void HurtPercent::Hurt(BulletGo& bulletGo, VirusGo& virusGo) {
     virusGo.Hurt(virusGo.HP * scale, bulletGo.diceEnum, *bulletGo.host, crtPr);
     if (bulletGo.diceEnum != DiceEnum::DICE_HOLY_SWORD) return;
     ShowSwordStrike(bulletGo.node.WorldPosition());
-    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpactSword");
+    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpactSword", AudioPlayType::Single);
 }

@@ -28,7 +28,7 @@ bool InflictByChance(VirusGo& virus, float chance, auto... numbers) {
 void HurtIce::Hurt(BulletGo& bulletGo, VirusGo& virusGo) {
     MonsterBuffIce::Chill(virusGo, ice);
     HitEffectHelper::ShowCheckInterval<Effect_IV_Ice>(&virusGo);
-    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpactIce");
+    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpactIce", AudioPlayType::Single);
 }
 
 void HurtPoison::Init(int damage, float critChance) {
@@ -48,7 +48,7 @@ void HurtLock::Init(float chance, float seconds) {
 
 void HurtLock::Hurt(BulletGo& bulletGo, VirusGo& virusGo) {
     if (!InflictByChance<MonsterBuffPause>(virusGo, pausePr, pauseTime)) return;
-    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpactLock");
+    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpactLock", AudioPlayType::Single);
 }
 
 void HurtCrack::Hurt(BulletGo&, VirusGo& virusGo) {
@@ -76,5 +76,5 @@ void HurtInfect::Hurt(BulletGo& bulletGo, VirusGo& virusGo) {
 
 void HurtTeleport::Hurt(BulletGo& bulletGo, VirusGo& virusGo) {
     if (!InflictByChance<MonsterBuffTransport>(virusGo, teleportPr)) return;
-    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpackTeleport", AudioPlayType::Normal);
+    PlayAbilitySound(*bulletGo.host, "Potions/skill/ImpackTeleport");
 }

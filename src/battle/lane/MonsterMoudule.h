@@ -20,8 +20,12 @@ const MonsterTypeDataBean& TypeData(MonsterEnum kind);
 constexpr bool IsBigBossMonster(MonsterEnum kind) {
     return kind >= MonsterEnum::MONSTER_BOSS_KNIGHT && kind <= MonsterEnum::MONSTER_BOSS_SNAKE;
 }
+// Those five and the Brute. Blasts and swords take a smaller share of their hit points.
+constexpr bool IsLargeMonster(MonsterEnum kind) {
+    return IsBigBossMonster(kind) || kind == MonsterEnum::MONSTER_BOSS_TINY;
+}
 constexpr bool IsBossMonster(MonsterEnum kind) {
-    return IsBigBossMonster(kind) || kind == MonsterEnum::MONSTER_BOSS_TINY || kind == MonsterEnum::MONSTER_METASTASIS;
+    return IsLargeMonster(kind) || kind == MonsterEnum::MONSTER_METASTASIS;
 }
 
 std::string_view BgSoundOfBoss(MonsterEnum bossId);

@@ -1,5 +1,6 @@
 #include "abilities/buffs/MovementBuffs.h"
 #include "abilities/skills/SkillModule.h"
+#include "abilities/skills/kinds/FieldSkills.h"
 #include "abilities/skills/kinds/SpeedSkills.h"
 #include "app/config/Global.h"
 #include "app/launch/GameManager.h"
@@ -20,7 +21,6 @@ namespace {
 
 // In world units: this close to a node is on it.
 constexpr float kNodeReach = 0.01f;
-constexpr float kSwampSlowDown = 0.5f;
 constexpr float kSecondsWhenStopped = 99;
 constexpr int kLivesTakenByBoss = 2;
 constexpr int kDangerGuideLayer = 6;
@@ -28,7 +28,7 @@ constexpr int kDangerGuideLayer = 6;
 // The share of its speed that the buff takes from a virus.
 float SlowDownOf(const IBuff* buff) {
     if (const auto* chill = dynamic_cast<const MonsterBuffIce*>(buff)) return chill->ice;
-    if (dynamic_cast<const MonsterBuffSandSwamp*>(buff)) return kSwampSlowDown;
+    if (dynamic_cast<const MonsterBuffSandSwamp*>(buff)) return -SkillSandSwamp::MoveSpdScl;
     if (const auto* transport = dynamic_cast<const MonsterBuffTransport*>(buff))
         return transport->IsTransporting() ? 1 : 0;
     const bool holdsFast = dynamic_cast<const MonsterBuffPause*>(buff) ||

@@ -32,8 +32,8 @@ protected:
 };
 
 TEST_F(EffectsTest, TheFirstTagInTheFixedOrderPicksTheFolder) {
-    EXPECT_EQ(GetPrefabPath("Effect_BD_Effect_IV_Both"), kInstantVirusPath);
-    EXPECT_EQ(GetPrefabPath("OldEffect_MR_Gear"), kMorphPath);
+    EXPECT_EQ(GetPrefabPath("Effect_BD_Effect_IV_Both"), INSTANT_VIRUS_PATH);
+    EXPECT_EQ(GetPrefabPath("OldEffect_MR_Gear"), MORPH_PATH);
     EXPECT_THROW(GetPrefabPath("Sparkle"), std::invalid_argument);
     OtherPrefabPathDic()["Sparkle"] = "Elsewhere";
     EXPECT_EQ(GetPrefabPath("Sparkle"), "Elsewhere");

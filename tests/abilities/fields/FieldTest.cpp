@@ -129,6 +129,18 @@ TEST_F(FieldTest, TheLogRollsOverEveryVirusAndWaitsForAPausedBattle) {
     EXPECT_EQ(FieldCount(), 0);
 }
 
+TEST_F(FieldTest, ALogThatIsSentJustBeforeAPauseWaitsToo) {
+    VirusGo& virus = Stand();
+    Fields()
+        .CreateMagicFieldGoRollWood(Me(), DICE_FIRE, kForever, Me().view->path.back())
+        .Bind<MagicFieldRollWood>(100, 0, 1);
+    BattleModule::PauseBattle();
+    Wait(6);
+    BattleModule::UnPauseBattle();
+    Wait(6);
+    EXPECT_EQ(virus.HP, 900);
+}
+
 TEST_F(FieldTest, NoFieldReachesABossOnTheOtherLane) {
     for (Fighter* side : {&Me(), &Other()}) {
         VirusGo &own = Stand(0, MONSTER_BOSS_TINY, *side), &across = Stand(0, MONSTER_BOSS_KNIGHT, *side->opponent);

@@ -2,6 +2,7 @@
 
 #include "app/language/MultiLanguageUtil.h"
 #include "battle/fighters/Fighter.h"
+#include "battle/lane/MonsterMoudule.h"
 #include "engine/draw/Text.h"
 #include "engine/tween/Tweens.h"
 
@@ -83,7 +84,6 @@ void Effect_BV_Inflect::OnRecycle() {
 }
 
 void Effect_BV_Lock::Show(Node& parent, MonsterEnum monsterEnum) {
-    const bool isBoss = monsterEnum >= MonsterEnum::MONSTER_BOSS_TINY && monsterEnum <= MonsterEnum::MONSTER_BOSS_SNAKE;
     ShowInLocalPos(parent);
-    GetFrameAnimation().node.SetSize(isBoss ? kBossLockSize : kSmallLockSize);
+    GetFrameAnimation().node.SetSize(MonsterMoudule::IsLargeMonster(monsterEnum) ? kBossLockSize : kSmallLockSize);
 }

@@ -1,6 +1,7 @@
 #include "abilities/fields/kinds/HolySwordField.h"
 
 #include "abilities/effects/Effects.h"
+#include "battle/lane/MonsterMoudule.h"
 #include "battle/lane/VirusGo.h"
 #include "engine/tween/Tweens.h"
 
@@ -43,5 +44,6 @@ void MagicFieldHolySword::Init(MagicFieldGo& fieldGo, float littleShare, float b
 }
 
 void MagicFieldHolySword::OnEnterHurtTrigger(VirusGo& virus) {
-    Strike(virus, virus.HP * (WithstandsBlasts(virus) ? scaleBoss : scaleLittleMonster), crtPr);
+    const float share = MonsterMoudule::IsLargeMonster(virus.monsterEnum) ? scaleBoss : scaleLittleMonster;
+    Strike(virus, virus.HP * share, crtPr);
 }

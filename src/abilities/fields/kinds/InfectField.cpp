@@ -6,6 +6,12 @@
 #include "app/timers/TimerManager.h"
 #include "battle/lane/VirusGo.h"
 
+namespace {
+
+constexpr float kInfectionSeconds = 1;
+
+}  // namespace
+
 void MagicFieldGoInfect::Init(Fighter& owner, DiceEnum kind, Vec2 targetPos, float seconds) {
     MagicFieldGo::Init(owner, kind, targetPos, seconds);
     ExpressionModule::ShowAt<Effect_P_Infect>(node, targetPos);
@@ -20,7 +26,7 @@ void MagicFieldInfect::Init(MagicFieldGo& fieldGo, int damage, float critChance)
 void MagicFieldInfect::OnEnterHurtTrigger(VirusGo& virus) {
     virusGos.emplace_back(virus);
     const auto tick = [this, victim = Ref(virus)] { Strike(*victim, damageInfect, crtPr); };
-    TimerManager::Start(TimerKey(virus), {this, tick}, 0, 1, TimerManager::kEndless);
+    TimerManager::Start(TimerKey(virus), {this, tick}, 0, kInfectionSeconds, TimerManager::kEndless);
 }
 
 void MagicFieldInfect::OnExitHurtTrigger(VirusGo& virus) {

@@ -4,6 +4,8 @@
 
 #include "abilities/effects/Effects.h"
 #include "battle/fighters/Fighter.h"
+#include "battle/lane/MonsterMoudule.h"
+#include "battle/lane/VirusGo.h"
 
 void MagicFieldGoNuclear::Init(Fighter& owner, DiceEnum kind, Vec2 targetPos, float seconds) {
     MagicFieldGo::Init(owner, kind, targetPos, seconds);
@@ -32,6 +34,6 @@ void MagicFieldNuclear::OnSetup() {
 }
 
 void MagicFieldNuclear::HurtByNuclear(VirusGo& virus) {
-    const BigInt damage = WithstandsBlasts(virus) ? virus.HP * atkScl : virus.HP;
+    const BigInt damage = MonsterMoudule::IsLargeMonster(virus.monsterEnum) ? virus.HP * atkScl : virus.HP;
     virus.Hurt(damage, DiceEnum::DICE_NUCLEAR, *magicFieldGo->host, crtPr);
 }

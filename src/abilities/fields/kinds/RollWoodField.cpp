@@ -1,6 +1,7 @@
 #include "abilities/fields/kinds/RollWoodField.h"
 
 #include "abilities/buffs/MovementBuffs.h"
+#include "abilities/skills/kinds/FieldSkills.h"
 #include "battle/core/BattleModule.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/screens/views/FighterView.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr float kRollSeconds = 5;
-constexpr float kLogReach = 0.2f;
 // Enough to tell the segment that the log enters from the one that it leaves.
 constexpr float kPastTheCorner = 0.001f;
 // By the way the lane runs: up, right, down, left.
@@ -38,6 +38,8 @@ void MagicFieldGoRollWood::OnSetup() {
         ani.Append(Tweens::Move(*rollWood, to, seconds).SetEase(Ease::Linear));
     }
     ani.OnComplete({this, &MagicFieldGoRollWood::ReturnToPool});
+    // The battle may have been paused since the log was sent.
+    PauseOrResumeAni();
 }
 
 void MagicFieldGoRollWood::PauseOrResumeAni() {
@@ -54,7 +56,7 @@ void MagicFieldGoRollWood::OnFrame() {
 
 void MagicFieldGoRollWood::MoveOneStep() {
     if (!host) return;
-    for (VirusGo* virus : VirusesAround(rollWood->WorldPosition(), kLogReach)) {
+    for (VirusGo* virus : VirusesAround(rollWood->WorldPosition(), SkillRollWood::DAMAGE_RADIUS)) {
         if (!magicFieldController || virus->isRecycled || virus->HasBuff<MonsterBuffRollWood>()) continue;
         magicFieldController->OnEnterHurtTrigger(*virus);
     }

@@ -37,7 +37,7 @@ void SkillMine::RefreshData() {
 void SkillMine::TryMine() {
     Host().UpdateSPBalance(sp);
     if (!Host().isMe) return;
-    PlayAbilitySound(Host(), "Potions/skill/ImpackGetSP");
+    PlayAbilitySound(Host(), "Potions/skill/ImpackGetSP", AudioPlayType::Single);
     ExpressionModule::PopEffect<Effect_ID_Mine>().Show(BattleModule::EffectRoot(), DicePosition(), sp);
 }
 

@@ -26,11 +26,11 @@ void SkillFlame::Init(DiceGo& die) {
 
 void SkillFlame::DeInit() {
     SetFlaming(false);
-    effect.ReturnToPool();
+    DeInitEffect();
 }
 
 void SkillFlame::RefreshData() {
-    sclDown = Param(kLossPerRound);
+    sclDown = Param(kLossPerVolley);
     bombScl = Param(kSplashShare);
 }
 
@@ -66,7 +66,11 @@ void SkillFlame::RefreshBaseSprite() const {
 }
 
 void SkillFlame::RefreshEffect() {
-    if (!isFlaming) return effect.ReturnToPool();
+    if (!isFlaming) return DeInitEffect();
     if (!effect) effect = ExpressionModule::ShowOn<Effect_MR_Flame>(*diceGo->effectNodeAvatar);
     effect->node.SetScale(FlameScale(1 - sclDownTotal));
+}
+
+void SkillFlame::DeInitEffect() {
+    effect.ReturnToPool();
 }

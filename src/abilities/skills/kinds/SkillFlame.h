@@ -22,7 +22,7 @@ public:
     void RunOnNormal(DiceGo& die) override;
 
 private:
-    enum Slot { kLossPerRound, kSplashShare };
+    enum Slot { kLossPerVolley, kSplashShare };
 
     void DeInit() override;
     void LoadBullet(BulletGo& bulletGo, DiceGo& die) override;
@@ -30,6 +30,7 @@ private:
     void SetFlaming(bool value);
     void RefreshBaseSprite() const;
     void RefreshEffect();
+    void DeInitEffect();
 
     // Shots since the last loss.
     int sclDownCountInWave = 0;
