@@ -106,7 +106,7 @@ void RewardDialog::ShowSingleItem() {
     Reveal(single, "ShowSingleItem", "ShowSingleItem");
     Node& rarity = single.txtRare->node;
     Tweens::Kill(rarity);
-    Tweens::PunchScale(rarity.SetScale(1), {1, 1}, 0.35f, 1, 1).SetDelay(0.5f);
+    Tweens::PunchScale(rarity.SetScale(1), {1, 1}, 0.35f, 1, 1).SetDelay(shownIdx == 1 ? kBurstSeconds + 0.5f : 0.5f);
 }
 
 void RewardDialog::ShowLegendSingleItem() {
@@ -147,12 +147,12 @@ void RewardDialog::FillSlot(Node& slot, DiceEnum kind, int chips) {
 
 void RewardDialog::OnDeactivated() {
     // The whole stage may be going, and then there is no lobby to tell.
-    const bool wasClosed = Status() == DialogStatus::Closing;
+    const bool wasClosed = Status() == DialogStatus::Closed;
     single.singleDisPlayGo.ReturnToPool();
     legend.singleDisPlayGo.ReturnToPool();
     for (auto& card : diceDisplayGos) card.ReturnToPool();
     BaseDialog::OnDeactivated();
     if (!wasClosed) return;
     EventManager::InvokeEvent(EventID::DICEBAG_CHANGED);
-    if (PlayerData::counterInfo().GuideStepID == GuideStep::kOpenChest) DialogManager::Open<GuideDialog>(2);
+    if (PlayerData::counterInfo().GuideStepID == GuideStep::kChestOpened) DialogManager::Open<GuideDialog>(2);
 }

@@ -21,6 +21,8 @@ class RewardDialog : public BaseDialog {
 public:
     static constexpr std::string_view kTypeName = "RewardDialog";
     static constexpr int kLayer = 3;
+    // From the tap on the chest until the first die comes out.
+    static constexpr float kBurstSeconds = 0.9f;
     // The summary's rows.
     static constexpr int kColumns = 4;
     static constexpr float HEIGHT = 300;

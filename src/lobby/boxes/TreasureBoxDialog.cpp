@@ -28,7 +28,7 @@
 namespace {
 
 bool IsTutorialChest() {
-    return PlayerData::counterInfo().GuideStepID == GuideStep::kOpenChest;
+    return PlayerData::counterInfo().GuideStepID == GuideStep::kChestOpened;
 }
 
 }  // namespace

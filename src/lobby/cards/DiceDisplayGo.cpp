@@ -74,7 +74,7 @@ void DiceDisplayGo::SetStyle(DiceDisPlayEnum displayEnum) {
 }
 
 void DiceDisplayGo::SetTakesTaps(bool takesTaps) {
-    node.catchesPointer = imgBG->node.catchesPointer = takesTaps;
+    node.catchesPointer = imgBG->node.catchesPointer = imgDice->node.catchesPointer = takesTaps;
 }
 
 void DiceDisplayGo::OpenDetailOnTap() {

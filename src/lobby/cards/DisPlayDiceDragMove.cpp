@@ -21,7 +21,7 @@ void DisPlayDiceDragMove::OnDrag(const PointerEvent& event) {
 
 void DisPlayDiceDragMove::OnEndDrag(const PointerEvent& event) {
     desDice = CardAt(event.position);
-    const bool isTutored = PlayerData::counterInfo().GuideStepID == GuideStep::kPlaceInDeck;
+    const bool isTutored = PlayerData::counterInfo().GuideStepID == GuideStep::kPlaceDie;
     const bool isAccepted = desDice && (!isTutored || desDice->Kind() == DiceEnum::DICE_WIND);
     if (!isAccepted) return SnapBack();
     EventManager::InvokeEvent<DisPlayDiceDragMove&>(EventID::DISPLAYDICE_DRAGEND, *this);

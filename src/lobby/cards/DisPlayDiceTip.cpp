@@ -55,7 +55,7 @@ void DisPlayDiceTip::OnUse() {
     // First, because the tutorial's next step points at the card that is being placed.
     page.OnChangeToDragInField(true, diceDisplayGo);
     Hide();
-    if (GuideProgress::AdvanceLesson(GuideStep::kTapUse, GuideStep::kPlaceInDeck, "step_new_normal_220")) {
+    if (GuideProgress::AdvanceLesson(GuideStep::kUseDie, GuideStep::kPlaceDie, "step_new_normal_220")) {
         page.scrollRect->SetEnabled(true);
     }
 }

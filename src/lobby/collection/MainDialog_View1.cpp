@@ -135,7 +135,7 @@ void MainDialog_View1::RefreshDiceItems() {
 void MainDialog_View1::OnClickAt(DiceDisplayGo& card) {
     disPlayTip->OnClickAt(card);
     ScrollTo(card.node);
-    GuideProgress::AdvanceLesson(GuideStep::kTapNewDie, GuideStep::kTapUse, "step_new_normal_210");
+    GuideProgress::AdvanceLesson(GuideStep::kPickDie, GuideStep::kUseDie, "step_new_normal_210");
 }
 
 void MainDialog_View1::ScrollTo(const Node& card) {
@@ -170,7 +170,7 @@ void MainDialog_View1::OnDisPlayDiceDragEnd(DisPlayDiceDragMove& mover) {
 }
 
 void MainDialog_View1::AddDiceToDiceGroup(const DiceDisplayGo& from, const DiceDisplayGo& to) {
-    GuideProgress::AdvanceLesson(GuideStep::kPlaceInDeck, GuideStep::kDeckChanged, "step_new_normal_240");
+    GuideProgress::AdvanceLesson(GuideStep::kPlaceDie, GuideStep::kDiePlaced, "step_new_normal_240");
     DiceBagInfo& bag = PlayerData::diceBagInfo();
     for (DiceEnum& kind : bag.CurGroup().items) {
         if (kind == from.Kind()) {

@@ -146,6 +146,7 @@ Node& AddSummary(RewardDialog& dialog, Node& content) {
         dialog.items.emplace_back(slot);
         if (index == 0) kit::Icon(slot, "Gold", {0, 27}, {"MainUIAtlas", "coin03"}, 136);
         if (index > 0) {
+            for (const float y : {108.0f, -54.0f}) kit::Picture(slot, "Plate", {0, y}, "pill", {148, 34}).detailScale = 0.65f;
             kit::Label(slot, "Rare", {0, 108}, 144, {}, kit::kSmall);
             kit::Label(slot, "DiceName", {0, -54}, 144, {}, kit::kSmall);
             AddNewTag(slot, "New", {-48, 76});
@@ -170,6 +171,7 @@ void BuildRewardDialog(Node& root) {
     dialog.imgBox = kit::Icon(chest, "imgBox", {}, {}, 420);
     const RevealStage single = AddRevealStage(content, dialog.single, "", kit::kSky, 18);
     const RevealStage legend = AddRevealStage(content, dialog.legend, "Legend", kit::kGold, 70);
+    kit::LabelOf(*dialog.legend.btnShowAll).SetText(MultiLanguageUtil::Get(TextId::NextReveal));
     Node& summary = AddSummary(dialog, content);
     ParticleSystem& coins = AddSpray(content, kClosedChestAt, "gold", 26, {50, 130});
     Node& flash = kit::Picture(content, "Flash", {}, {}, kCanvasSize).node;
@@ -188,7 +190,7 @@ void BuildRewardDialog(Node& root) {
         dialog.OpenLid();
         coins.Play();
     };
-    addState("BoxShake2", 0.9f, waiting)
+    addState("BoxShake2", RewardDialog::kBurstSeconds, waiting)
         .Rotation(chest, {{0, 0}, {0.08f, 8}, {0.16f, -9}, {0.24f, 10}, {0.32f, -11}, {0.4f, 9}, {0.48f, 0}})
         .ScaleXY(chest, {{0, {1, 1}}, {0.5f, {1.2f, 0.76f}}, {0.6f, {0.9f, 1.25f}}, {1, {0.8f, 0.8f}, Ease::OutQuad}})
         .Position(chest, {{0.65f, kClosedChestAt}, {1, kOpenChestAt, Ease::InOutSine}})

@@ -154,7 +154,7 @@ void BuildDiceInfoDialog(Node& root) {
 // The stage on which a die is presented: a banner over turning rays.
 Node& AddCelebration(Node& root, TextId title, kit::Hue hue, Color light) {
     root.Require<Dialog>().isPlayOpenAnimation = root.Require<Dialog>().isPlayCloseAnimation = true;
-    Node& content = kit::Overlay(root, kit::kShade.WithAlpha(0.92f));
+    Node& content = kit::Overlay(root, kit::kShade.WithAlpha(0.96f));
     kit::Rays(content, {0, 150}, 820, light);
     kit::Sparkles(content, {0, 150}, {520, 480});
     kit::Ribbon(content, {0, 460}, 460, title, hue);
