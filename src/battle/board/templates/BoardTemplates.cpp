@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/dice/DiceModule.h"
 #include "battle/board/BarrelGo.h"
 #include "battle/board/DiceContent.h"
 #include "battle/board/DiceDragMove.h"
@@ -35,13 +36,17 @@ std::vector<Vec2> PipPlaces(int pips) {
     }
 }
 
-void BuildBarrel(Node& root, int pips) {
-    root.Add<BarrelGo>();
+void AddPips(Node& face, int pips) {
     const kit::Art pip{"HeroAtlas", pips == GameConfig::MAX_MERGE_LV ? "pip_max" : "pip"};
     for (Vec2 place : PipPlaces(pips)) {
-        kit::Picture(root, "Pip", kFaceCentre + place * kPipPitch, pip, pip.sprite.Size() * kDiceBuildScale)
-            .node.Add<Muzzle>();
+        kit::Picture(face, "Pip", kFaceCentre + place * kPipPitch, pip, pip.sprite.Size() * kDiceBuildScale);
     }
+}
+
+void BuildBarrel(Node& root, int pips) {
+    root.Add<BarrelGo>();
+    AddPips(root, pips);
+    for (Node* pip : root.Children()) pip->Add<Muzzle>();
 }
 
 Node& AddDiceEffectNode(Node& parent, std::string name) {
@@ -104,6 +109,12 @@ DiceDragMoveImage& BuildDragImage(Node& parent) {
     image.iconBasePlate = kit::Picture(root, "iconBasePlate", {}, {}, kPlateSize);
     image.barrelNode = root.AddChild("barrelNode");
     return image;
+}
+
+Image& AddDicePicture(Node& parent, Vec2 position, DiceEnum kind, int pips, float side) {
+    Image& plate = kit::Picture(parent, "Die", position, DiceModule::Instance().GetSpriteOfDice(kind), kPlateSize);
+    AddPips(plate.node.SetScale(side / kPlateSize.x), pips);
+    return plate;
 }
 
 void RegisterBoardTemplates() {

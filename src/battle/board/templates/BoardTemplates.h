@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "app/enums/DiceEnum.h"
 #include "engine/core/Math.h"
 
 class DiceContent;
 class DiceDragMoveImage;
+class Image;
 class Node;
 
 // The distance between neighbouring stations, and the size of a board's tray, in canvas units.
@@ -26,6 +28,8 @@ struct BoardLayout {
 DiceContent& BuildBoard(Node& parent, const BoardLayout& layout);
 // The likeness of the dragged die. It lifts itself over the screen, so it may go anywhere.
 DiceDragMoveImage& BuildDragImage(Node& parent);
+// A die as it looks on a board, for a picture that explains something.
+Image& AddDicePicture(Node& parent, Vec2 position, DiceEnum kind, int pips, float side = 96);
 
 // The dice and their pip patterns.
 void RegisterBoardTemplates();

@@ -10,6 +10,7 @@
 #include "battle/screens/RoundsScreen.h"
 #include "battle/shots/BulletManager.h"
 #include "lobby/dialogs/DialogManager.h"
+#include "lobby/guide/GuideDialog.h"
 #include "lobby/results/SettleMentDialog.h"
 
 namespace rounds {
@@ -104,6 +105,7 @@ void PracticeSettleMentState::Enter(const StateData&) {
 
 void SettleMentState::Enter(const StateData& data) {
     DialogManager::Close<BattleSurrenderDialog>();
+    DialogManager::Close<GuideDialog>();
     PracticeSettleMentState::Enter(data);
     const bool isLost = static_cast<PVPBattle&>(Owner()).downFighter->isLoser;
     SoundManager::GetAudioCell(isLost ? "Battle/battle_fall" : "Battle/battle_victory").Play();

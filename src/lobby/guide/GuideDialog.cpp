@@ -1,0 +1,147 @@
+#include "lobby/guide/GuideDialog.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include <fmt/core.h>
+
+#include "app/config/Global.h"
+#include "app/records/PlayerData.h"
+#include "engine/tween/Tweens.h"
+#include "framework/events/EventManager.h"
+#include "lobby/dialogs/DialogRoot.h"
+#include "lobby/guide/GuideAnchor.h"
+#include "lobby/guide/GuideStep.h"
+#include "lobby/guide/GuideTextDialog.h"
+#include "lobby/widgets/ButtonExtension.h"
+#include "services/analytics/AnalyticsUtil.h"
+
+namespace {
+
+// Other screens raise these when they have moved the step on.
+constexpr std::pair<EventID, void (GuideDialog::*)()> kChapterEvents[] = {
+    {EventID::SECOND_LEVEL, &GuideDialog::ExecuteLevelTwo},
+    {EventID::THIRD_LEVEL, &GuideDialog::ExecuteLevelThree},
+    {EventID::FORTH_LEVEL, &GuideDialog::ExecuteLevelFour}};
+
+// The lessons that are stages of the new players' funnel. The stages between them are things that the player does.
+struct FunnelStage {
+    int step;
+    int stage;
+};
+
+constexpr FunnelStage kFunnelStages[] = {
+    {GuideStep::kWelcome, 10},         {GuideStep::kDeck, 20},       {GuideStep::kPass, 30},
+    {GuideStep::kPieces, 40},          {GuideStep::kHearts, 50},     {GuideStep::kFirstDuel, 70},
+    {GuideStep::kFirstKill, 90},       {GuideStep::kMerge, 100},     {GuideStep::kChestEarned, 150},
+    {GuideStep::kGoToCollection, 180}, {GuideStep::kPickDie, 200},   {GuideStep::kStartSecondDuel, 250},
+    {GuideStep::kPowerUp, 280},        {GuideStep::kPoweredUp, 290}, {GuideStep::kCoopUnlocked, 310},
+    {GuideStep::kLastLesson, 330}};
+
+}  // namespace
+
+void GuideDialog::OnStarted() {
+    ButtonExtension::AddClick(*btnBuyTwo, {this, &GuideDialog::BuyPotion});
+    ButtonExtension::AddClick(*btnSwitchThree, {this, &GuideDialog::SwitchArrayPage});
+    ButtonExtension::AddClick(*btnSwitchMainThree, {this, &GuideDialog::SwitchMainPage});
+    InitPVE();
+    SwitchStep();
+    for (const auto& [event, chapter] : kChapterEvents) EventManager::AddEvent(event, this, chapter);
+}
+
+void GuideDialog::OnFrame() {
+    BaseDialog::OnFrame();
+    if (!CanFollowLesson()) ResumeBattle();
+}
+
+void GuideDialog::OnDeactivated() {
+    BaseDialog::OnDeactivated();
+    LowerAll();
+    Global::waitMergeResult = false;
+}
+
+void GuideDialog::OnDestroyed() {
+    for (const auto& [event, chapter] : kChapterEvents) EventManager::RemoveEvent(event, this, chapter);
+    BaseDialog::OnDestroyed();
+}
+
+int GuideDialog::Step() {
+    return PlayerData::counterInfo().GuideStepID;
+}
+
+void GuideDialog::SetStep(int step) {
+    PlayerData::counterInfo().GuideStepID = step;
+    PlayerData::counterInfo().Save();
+}
+
+void GuideDialog::ReportStep() {
+    const auto entry = std::ranges::find(kFunnelStages, Step(), &FunnelStage::step);
+    if (entry != std::end(kFunnelStages)) AnalyticsUtil::Log(fmt::format("step_new_normal_{}", entry->stage));
+}
+
+void GuideDialog::SwitchStep() {
+    using namespace GuideStep;
+    const int step = Step();
+    if (kWelcome <= step && step <= kStartFirstDuel) return ExecuteLevelOne();
+    if (kFirstDuel <= step && step <= kMergeTipsRead) return ExecuteLevelTwo();
+    if (kChestEarned <= step && step <= kStartSecondDuel) return ExecuteLevelThree();
+    if (step == kPowerUp) return ExecuteLevelFour();
+    if (step == kCoopUnlocked) return PVEStep0();
+    if (step == kLastLesson) return PVEStep2();
+    Close();
+}
+
+void GuideDialog::MoveToNext() {
+    SetStep(Step() + 1);
+    if (Step() == GuideStep::kFirstKill || Step() == GuideStep::kMerge) return ResumeBattle();
+    if (Step() != GuideStep::kPowerUp) SwitchStep();
+}
+
+Node& GuideDialog::LessonOf(std::span<const Ref<Node>> chapter) {
+    return *chapter[Step() % GuideStep::kStepsPerChapter];
+}
+
+Node* GuideDialog::ShowLesson(std::span<const Ref<Node>> chapter) {
+    const size_t shown = Step() % GuideStep::kStepsPerChapter;
+    for (size_t i = 0; i < chapter.size(); ++i) chapter[i]->SetActive(i == shown);
+    for (Node* dragging : {hand, changeArrayHand}) dragging->SetActive(false);
+    ReportStep();
+    return shown < chapter.size() ? chapter[shown].Get() : nullptr;
+}
+
+void GuideDialog::PrepareBubble(Node& lesson, Action<> onTap, std::optional<TextId> key) {
+    auto* bubble = lesson.GetInChildren<GuideTextDialog>();
+    if (!bubble) return;
+    if (key) bubble->SetContent(static_cast<int>(*key));
+    bubble->Bind(std::move(onTap));
+    bubble->ShowText();
+}
+
+void GuideDialog::Lift(Node& control) {
+    lifted.push_back({control, std::exchange(control.sorting, DialogRoot::SortingAt(kLiftedOrder))});
+}
+
+void GuideDialog::LowerAll() {
+    for (const auto& [control, ownSorting] : lifted | std::views::reverse) {
+        if (control) control->sorting = ownSorting;
+    }
+    lifted.clear();
+}
+
+void GuideDialog::PointAt(Node& pointingHand, Node& control, Vec2 offset) {
+    pointingHand.sorting = DialogRoot::SortingAt(kHandOrder);
+    pointingHand.Require<GuideAnchor>().Follow(control, offset);
+    pointingHand.SetActive(true);
+}
+
+Vec2 GuideDialog::PlaceFor(const Node& movingHand, const Node& target, Vec2 offset) {
+    return movingHand.Parent()->ToCanvas().Unapply(target.CanvasBounds().Centre()) + offset;
+}
+
+void GuideDialog::RepeatDrag(Node& movingHand, Vec2 from, Vec2 to) {
+    constexpr float kDragSeconds = 1.5f;
+    movingHand.sorting = DialogRoot::SortingAt(kHandOrder);
+    movingHand.SetLocalPosition(from).SetActive(true);
+    Tweens::Kill(movingHand);
+    Tweens::MoveLocal(movingHand, to, kDragSeconds).SetEase(Ease::InOutCubic).SetLoops(Tween::kEndless);
+}
