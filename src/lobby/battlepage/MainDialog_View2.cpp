@@ -17,6 +17,7 @@
 #include "lobby/cards/DiceDisplayGo.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/guide/GuideDialog.h"
+#include "lobby/guide/GuideStep.h"
 #include "lobby/widgets/ButtonExtension.h"
 #include "services/analytics/AnalyticsUtil.h"
 
@@ -62,8 +63,8 @@ void MainDialog_View2::DidClickPVPBtn() {
     StopGuideTask();
     if (PlayerData::counterInfo().GuideStepID < GameConfig::GUIDE_ID_PVE_STEP0) {
         // The tutorial's first and second duel.
-        AdvanceGuideStep(15, 20, "step_new_normal_60");
-        AdvanceGuideStep(39, 40, "step_new_normal_270");
+        AdvanceGuideStep(GuideStep::kStartFirstDuel, GuideStep::kFirstDuel, "step_new_normal_60");
+        AdvanceGuideStep(GuideStep::kStartSecondDuel, GuideStep::kPowerUp, "step_new_normal_270");
         DialogManager::Close<GuideDialog>();
         GameObjectExtension::ChangeCanvasUnsorting(&btnPVP->node);
     } else {
@@ -106,7 +107,7 @@ void MainDialog_View2::OnActivated() {
     constexpr float kSettleSeconds = 0.5f;
     Delay(*this, kSettleSeconds).Do({this, &MainDialog_View2::CheckShowCollectBoxPieceEffect}).Execute();
     AmendTimeLine();
-    if (Utils::GuideMainAvailable()) DialogManager::Open<GuideDialog>(2);
+    if (Utils::GuideMainAvailable()) DialogManager::Open<GuideDialog>(GuideDialog::kLayer);
     CheckFirstName();
     CheckPracticeUnlock();
     ShowHowToPlay();
@@ -146,16 +147,15 @@ void MainDialog_View2::OnDestroyed() {
 }
 
 void MainDialog_View2::DidClickBox() {
-    constexpr int kTapChestStep = 31;
     CounterInfo& counters = PlayerData::counterInfo();
-    const bool isLesson = counters.GuideStepID == kTapChestStep;
+    const bool isLesson = counters.GuideStepID == GuideStep::kOpenChest;
     if (isLesson) {
         GameObjectExtension::ChangeCanvasUnsorting(&btnBox->node);
         AnalyticsUtil::Log("step_new_normal_160");
     }
     if (auto* chest = DialogManager::Open<TreasureBoxDialog>()) chest->ShowPiecesBoxData();
     if (!isLesson) return;
-    counters.GuideStepID = kTapChestStep + 1;
+    counters.GuideStepID = GuideStep::kChestOpened;
     counters.Save();
     DialogManager::Close<GuideDialog>();
 }

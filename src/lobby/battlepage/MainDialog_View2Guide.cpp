@@ -11,6 +11,7 @@
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/MessageBoxDialog.h"
 #include "lobby/guide/GuideDialog.h"
+#include "lobby/guide/GuideStep.h"
 #include "lobby/guide/GuideTipDialog.h"
 
 namespace {
@@ -28,9 +29,10 @@ struct GuideRepair {
 };
 
 // The first duel, the chest, the deck, the way back to the battle page, the second duel, and the first co-op run.
-constexpr GuideRepair kGuideRepairs[] = {{21, 29, 20, GuideRepair::Also::CloseGuide}, {31, 31, 30},
-                                         {33, 36, 33, GuideRepair::Also::Save},       {37, 39, 39, GuideRepair::Also::Save},
-                                         {40, 49, 40, GuideRepair::Also::CloseGuide}, {52, 52, 51}};
+constexpr GuideRepair kGuideRepairs[] = {
+    {21, 29, 20, GuideRepair::Also::CloseGuide}, {31, 31, 30},
+    {33, 36, 33, GuideRepair::Also::Save},       {37, 39, 39, GuideRepair::Also::Save},
+    {40, 49, 40, GuideRepair::Also::CloseGuide}, {52, 52, 51}};
 
 }  // namespace
 
@@ -62,13 +64,13 @@ void MainDialog_View2::Guide_ShowPVE(Action<> completeAction) {
 }
 
 void MainDialog_View2::AmendTimeLine() {
-    constexpr int kChestLesson = 30, kChestShown = 32, kDeckLesson = 33;
     CounterInfo& counters = PlayerData::counterInfo();
     int& step = counters.GuideStepID;
-    if (step == kChestShown) {
+    if (step == GuideStep::kChestOpened) {
         // The lesson is only repeated if the chest can still be opened.
         const UserInfo& user = PlayerData::userInfo();
-        step = user.BoxPieceNum + user.temporaryBoxPiece >= GameConfig::Box_Price ? kChestLesson : kDeckLesson;
+        step = user.BoxPieceNum + user.temporaryBoxPiece >= GameConfig::Box_Price ? GuideStep::kChestEarned
+                                                                                  : GuideStep::kGoToCollection;
         return;
     }
     const auto repair = std::ranges::find_if(

@@ -154,5 +154,6 @@ void RewardDialog::OnDeactivated() {
     BaseDialog::OnDeactivated();
     if (!wasClosed) return;
     EventManager::InvokeEvent(EventID::DICEBAG_CHANGED);
-    if (PlayerData::counterInfo().GuideStepID == GuideStep::kChestOpened) DialogManager::Open<GuideDialog>(2);
+    if (PlayerData::counterInfo().GuideStepID == GuideStep::kChestOpened)
+        DialogManager::Open<GuideDialog>(GuideDialog::kLayer);
 }

@@ -90,7 +90,7 @@ void AskToTap(Node& lesson, const GuideAnchor::Target& target, float y, TextId w
 void AddLookRound(const Chapter& chapter) {
     GuidePictures::Siege(chapter.Shaded(kWelcome), {0, 190});
     Remark(chapter[kWelcome], -180, Mood::Wave, TextId::GuideWelcome);
-    Remark(chapter.Lit(kDeck, BattleDeckArea), -230, Mood::Explain, TextId::GuideDeck);
+    Remark(chapter.Lit(kDeck, BattleDeckArea), 130, Mood::Explain, TextId::GuideDeck);
     Remark(chapter.Lit(kPass, PassArea, 4), -60, Mood::Cheer, TextId::GuidePass);
     Remark(chapter.Lit(kPieces, ChestButtonArea), 120, Mood::Explain, TextId::GuidePieces);
     GuidePictures::Duel(chapter.Shaded(kHearts), {0, 200});
