@@ -58,6 +58,12 @@ void OnceIdIsKnown(const char* operation, const std::function<void()>& send) {
         .Execute();
 }
 
+// The whole id is enough to log in to the account, so the log gets only its beginning.
+std::string AfIdForLog() {
+    constexpr size_t kShownLength = 6;
+    return AfId().substr(0, kShownLength) + "...";
+}
+
 void ReportFailure(const std::exception& error, std::string_view crashTag) {
     Log::E(kTag, error.what());
     CrashReport::ReportException(error, crashTag);
@@ -87,7 +93,7 @@ const std::string& AfId() {
 
 void UserLogin(std::string idfa, std::string user_id, int version) {
     OnceIdIsKnown("Login", [=] {
-        Log::D(kTag, "[LoginInfo] afid:{0}, identifier:{1}, idfa:{2}, user)_id:{3}, version:{4}", AfId(),
+        Log::D(kTag, "[LoginInfo] afid:{0}, identifier:{1}, idfa:{2}, user)_id:{3}, version:{4}", AfIdForLog(),
                Settings::Get().bundleId, idfa, user_id, version);
         PostTo("/api/login",
                {{"af_id", AfId()}, {"idfa", idfa}, {"user_id", user_id}, {"version", std::to_string(version)}});
@@ -100,7 +106,7 @@ void GetCountry(Completion action) {
 
 void ABTestTag(int test_no, const std::string& test_name, const std::string& test_group,
                const std::string& test_group_name) {
-    Log::D(kTag, "[ABTestTag] af_id:{0}, test_no:{1}, test_name:{2}, test_group:{3}, test_group_name:{4}", AfId(),
+    Log::D(kTag, "[ABTestTag] af_id:{0}, test_no:{1}, test_name:{2}, test_group:{3}, test_group_name:{4}", AfIdForLog(),
            test_no, test_name, test_group, test_group_name);
     PostTo("/api/ab_test_tag", {{"af_id", AfId()},
                                 {"test_no", std::to_string(test_no)},
