@@ -56,6 +56,8 @@ void MakeProgress() {
 std::string DescribeProgress() {
     Document progress = Document::parse(UserProgressTools::GetUserProgress());
     for (const char* mark : {"IDFA", "AppsflyerId", "LastLoginTime"}) progress.erase(mark);
+    // Every launch starts with the first deck.
+    progress.erase("FormationId");
     progress["derived"] = {PlayerData::serverInfo().userId, PlayerData::diceBagInfo().crt,
                            PlayerData::userInfo().UnlockedPassRewardIdx};
     return progress.dump(1);
@@ -87,6 +89,7 @@ TEST(SecondInstallTest, GetsTheFirstOnesProgressAndKeepsIt) {
         const auto [id, result] = SignIn(session);
         EXPECT_TRUE(ChooseAccount(session, id, result.old.value().user_id));
         expectFirstProgress(session);
+        EXPECT_EQ(PlayerData::diceBagInfo().curGroupIdx, 2);
     });
     play(2, expectFirstProgress);
 

@@ -169,7 +169,7 @@ TEST_F(FighterTest, HitPointsAndDamageBeyond64BitsAreCountedAndShown) {
     Wait(3);
     EXPECT_EQ(virus.HP, huge * 5);
     EXPECT_EQ(Me().dpsManager->dps.totalDamage, huge * 4);
-    for (const std::string& label : {huge.ToString() + "(25%)", std::string("(75%)")}) {
+    for (const std::string& label : {huge.ToUnitFormat() + "(25%)", std::string("(75%)")}) {
         EXPECT_THAT(session.Tree(), HasSubstr(label));
     }
 }

@@ -163,7 +163,7 @@ TEST_F(LobbyTest, PracticeOpensWithTheFourthBattle) {
     session.Tap("btnOk");
     session.Wait(1);
     session.Tap("trainBtn");
-    session.WaitFor("btnBuy");
+    session.WaitFor("PracticeFieldDialog");
     EXPECT_FALSE(session.Find("MainDialog"));
 }
 

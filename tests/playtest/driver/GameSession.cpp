@@ -8,6 +8,7 @@
 #include "engine/system/Browser.h"
 #include "engine/ui/Input.h"
 #include "engine/window/Offscreen.h"
+#include "playtest/driver/Battles.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ std::string DescribeNode(const Node& node) {
 
 GameSession::GameSession(const SessionOptions& options)
     : dataFolder(options.dataFolder.empty() ? temporaryFolder.Path() : options.dataFolder),
-      transport(std::make_unique<InProcessTransport>(Settings::Get(), options.backendFolder.empty() ? dataFolder / "backend" : options.backendFolder, clock)),
+      transport(std::make_unique<InProcessTransport>(
+          Settings::Get(), options.backendFolder.empty() ? dataFolder / "backend" : options.backendFolder, clock)),
       engine({.clock = &clock, .seed = options.seed, .transport = transport.get(), .dataFolder = dataFolder}) {
     Settings::Get().OverrideServers(InProcessTransport::kUrl);
     Browser::UseOpener({this, [this](std::string_view url) { openedUrls.emplace_back(url); }});
@@ -62,12 +64,10 @@ GameSession::GameSession(const SessionOptions& options)
 GameSession::~GameSession() = default;
 
 void GameSession::Launch() {
-    CounterInfo& counters = PlayerData::counterInfo();
-    counters.GuideStepID = GameConfig::GUIDE_ID_FINISH;
-    counters.SkipGuide = counters.isFreeChangeNameShow = counters.isPracticeHintShow = true;
+    SkipTutorial();
     WaitUntil([this] { return Find("MainDialog") && !Find("LaunchDialog"); }, "the lobby");
     // Or the sign-in would come up over the lobby in a moment.
-    counters.todaySignined = true;
+    PlayerData::counterInfo().todaySignined = true;
 }
 
 void GameSession::Step(int frames) {

@@ -26,6 +26,7 @@ void VisitEveryLesson(GameSession& session) {
 
 void VisitLaneEndWarning(GameSession& session) {
     session.Launch();
+    PlayerData::counterInfo().DownDangerGuideTimes = 0;
     EnterBattle(session);
     session.WaitFor("DangerGuideDialog", 120);
     session.Wait(0.6);
