@@ -152,6 +152,8 @@ void MainDialog_View2::DidClickBox() {
     if (isLesson) {
         GameObjectExtension::ChangeCanvasUnsorting(&btnBox->node);
         AnalyticsUtil::Log("step_new_normal_160");
+        // A quick player is here before the duel's pieces have landed.
+        BookPendingBoxPieces();
     }
     if (auto* chest = DialogManager::Open<TreasureBoxDialog>()) chest->ShowPiecesBoxData();
     if (!isLesson) return;

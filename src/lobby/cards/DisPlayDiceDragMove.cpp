@@ -4,7 +4,17 @@
 #include "engine/ui/Input.h"
 #include "framework/events/EventManager.h"
 #include "lobby/cards/DiceDisplayGo.h"
+#include "lobby/guide/GuideDialog.h"
 #include "lobby/guide/GuideStep.h"
+
+namespace {
+
+// The guide lights the place where the Wind die starts out, even if the player has moved that since.
+bool IsTaughtTarget(const DiceDisplayGo& card) {
+    return card.Kind() == DiceEnum::DICE_WIND || card.node.SiblingIndex() == GuideDialog::kTaughtSlot;
+}
+
+}  // namespace
 
 void DisPlayDiceDragMove::OnCreated() {
     dragedDice = node.Require<DiceDisplayGo>();
@@ -22,7 +32,7 @@ void DisPlayDiceDragMove::OnDrag(const PointerEvent& event) {
 void DisPlayDiceDragMove::OnEndDrag(const PointerEvent& event) {
     desDice = CardAt(event.position);
     const bool isTutored = PlayerData::counterInfo().GuideStepID == GuideStep::kPlaceDie;
-    const bool isAccepted = desDice && (!isTutored || desDice->Kind() == DiceEnum::DICE_WIND);
+    const bool isAccepted = desDice && (!isTutored || IsTaughtTarget(*desDice));
     if (!isAccepted) return SnapBack();
     EventManager::InvokeEvent<DisPlayDiceDragMove&>(EventID::DISPLAYDICE_DRAGEND, *this);
 }

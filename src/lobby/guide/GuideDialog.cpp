@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <ranges>
 
-#include <fmt/core.h>
-
 #include "app/config/Global.h"
 #include "app/records/PlayerData.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventManager.h"
+#include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/DialogRoot.h"
 #include "lobby/guide/GuideAnchor.h"
 #include "lobby/guide/GuideStep.h"
 #include "lobby/guide/GuideTextDialog.h"
+#include "lobby/shell/PlayerLvChangeDialog.h"
 #include "lobby/widgets/ButtonExtension.h"
 #include "services/analytics/AnalyticsUtil.h"
 
@@ -27,16 +27,18 @@ constexpr std::pair<EventID, void (GuideDialog::*)()> kChapterEvents[] = {
 // The lessons that are stages of the new players' funnel. The stages between them are things that the player does.
 struct FunnelStage {
     int step;
-    int stage;
+    std::string_view event;
 };
 
 constexpr FunnelStage kFunnelStages[] = {
-    {GuideStep::kWelcome, 10},         {GuideStep::kDeck, 20},       {GuideStep::kPass, 30},
-    {GuideStep::kPieces, 40},          {GuideStep::kHearts, 50},     {GuideStep::kFirstDuel, 70},
-    {GuideStep::kFirstKill, 90},       {GuideStep::kMerge, 100},     {GuideStep::kChestEarned, 150},
-    {GuideStep::kGoToCollection, 180}, {GuideStep::kPickDie, 200},   {GuideStep::kStartSecondDuel, 250},
-    {GuideStep::kPowerUp, 280},        {GuideStep::kPoweredUp, 290}, {GuideStep::kCoopUnlocked, 310},
-    {GuideStep::kLastLesson, 330}};
+    {GuideStep::kWelcome, "step_new_normal_10"},       {GuideStep::kDeck, "step_new_normal_20"},
+    {GuideStep::kPass, "step_new_normal_30"},          {GuideStep::kPieces, "step_new_normal_40"},
+    {GuideStep::kHearts, "step_new_normal_50"},        {GuideStep::kFirstDuel, "step_new_normal_70"},
+    {GuideStep::kFirstKill, "step_new_normal_90"},     {GuideStep::kMerge, "step_new_normal_100"},
+    {GuideStep::kChestEarned, "step_new_normal_150"},  {GuideStep::kGoToCollection, "step_new_normal_180"},
+    {GuideStep::kPickDie, "step_new_normal_200"},      {GuideStep::kStartSecondDuel, "step_new_normal_250"},
+    {GuideStep::kPowerUp, "step_new_normal_280"},      {GuideStep::kPoweredUp, "step_new_normal_290"},
+    {GuideStep::kCoopUnlocked, "step_new_normal_310"}, {GuideStep::kLastLesson, "step_new_normal_330"}};
 
 }  // namespace
 
@@ -52,6 +54,9 @@ void GuideDialog::OnStarted() {
 void GuideDialog::OnFrame() {
     BaseDialog::OnFrame();
     if (!CanFollowLesson()) ResumeBattle();
+    // A level won in the last duel is celebrated first. Meanwhile the lesson waits unseen, behind the lobby.
+    node.sorting.reset();
+    if (DialogManager::IsDialogShowing<PlayerLvChangeDialog>()) node.sorting = DialogRoot::SortingAt(-1);
 }
 
 void GuideDialog::OnDeactivated() {
@@ -76,7 +81,7 @@ void GuideDialog::SetStep(int step) {
 
 void GuideDialog::ReportStep() {
     const auto entry = std::ranges::find(kFunnelStages, Step(), &FunnelStage::step);
-    if (entry != std::end(kFunnelStages)) AnalyticsUtil::Log(fmt::format("step_new_normal_{}", entry->stage));
+    if (entry != std::end(kFunnelStages)) AnalyticsUtil::Log(entry->event);
 }
 
 void GuideDialog::SwitchStep() {

@@ -28,6 +28,8 @@ public:
     // Where each hand's node lies, seen from what its fingertip touches.
     static constexpr Vec2 kMergeHandOffset{198, 216}, kPickHandOffset{50, -150}, kUseHandOffset{50, -100},
         kPlaceHandOffset{0, -144}, kPowerUpHandOffset{60, -100};
+    // The place in the deck that the first new die is to take.
+    static constexpr int kTaughtSlot = 2;
     // Children of a lesson's object.
     static constexpr int kPickHandChild = 2, kUseHandChild = 0, kPowerUpHandChild = 2, kCoopOnlyChild = 2;
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The place in the deck that the new die is to take.
-constexpr int kTaughtSlot = 2;
-
 MainDialog_View1& CollectionPage() {
     return *MainDialog_View1::Instance;
 }

@@ -68,6 +68,7 @@ int Pupil::Step() {
 }
 
 bool Pupil::IsBeingTaught(const GameSession& session) {
+    if (session.Find("PlayerLvChangeDialog")) return false;
     return (session.Find("GuideDialog") && session.Find("Speech")) || session.Find("GuideTipDialog");
 }
 

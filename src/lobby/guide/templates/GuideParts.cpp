@@ -105,7 +105,7 @@ Node& PointingHand(Node& parent, Vec2 offset) {
     Node& hand = parent.AddChild("Hand");
     hand.SetActive(false);
     hand.Add<GuideAnchor>();
-    kit::Hand(hand, "Fingertip", kOffCaption / 2.0f - offset);
+    kit::Hand(hand, "Fingertip", Vec2{kOffCaption.x, 10} - offset);
     return hand;
 }
 

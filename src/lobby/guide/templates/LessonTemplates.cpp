@@ -75,9 +75,11 @@ private:
 
 // The guide's own button, unseen over a control that it has lit.
 Button& AddStandIn(Node& lesson, std::string name, const GuideAnchor::Target& target) {
+    constexpr float kFromAbove = 180;
     Node& node = lesson.AddChild(std::move(name));
     node.Add<GuideAnchor>(target, 0.0f);
-    HandOn(lesson, target);
+    // From above, as these controls lie along the bottom of the screen.
+    HandOn(lesson, target).SetRotation(kFromAbove);
     return kit::Tappable(node);
 }
 
