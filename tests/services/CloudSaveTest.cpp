@@ -2,6 +2,7 @@
 
 #include "app/records/PlayerData.h"
 #include "app/tasks/TaskModule.h"
+#include "playtest/driver/Script.h"
 #include "services/server/ServerModule.h"
 #include "services/server/UserProgressTools.h"
 #include "services/social/FBUtil.h"
@@ -99,6 +100,35 @@ TEST(SecondInstallTest, GetsTheFirstOnesProgressAndKeepsIt) {
     play(1, expectOwnProgress);
     remove_all(home.Path() / "backend");
     play(1, expectOwnProgress);
+}
+
+TEST(SecondInstallTest, AsksBeforeItGivesUpItsOwnProgress) {
+    const TemporaryFolder home;
+    const auto link = [](GameSession& session) {
+        PlayScript(session, "tap facebookBtn\nwait 1\ntype seven purple dice\ntap btnSignIn\nwait 1");
+    };
+    const auto play = [&](uint32_t install, int gold, const std::function<void(GameSession&)>& run) {
+        RunApart([&] {
+            GameSession session({install, home.Path() / std::to_string(install), home.Path() / "backend"});
+            session.Launch();
+            PlayerData::userInfo().Gold = gold;
+            PlayScript(session, "wait 1\ntap btnMenu\nwait 0.5\ntap settingBtn\nwait 0.6");
+            link(session);
+            run(session);
+        });
+    };
+
+    play(1, 111, [](GameSession& session) { session.Require("loginFlag"); });
+    play(2, 222, [&](GameSession& session) {
+        PlayScript(session, "tap CoverHintDialog/Content/btnCancel\nwait 0.6");
+        EXPECT_FALSE(PlayerData::counterInfo().IsFacebookLogin);
+        link(session);
+        PlayScript(session, "network off\ntap btnConfirm\nwait 1\nnetwork on");
+        EXPECT_EQ(PlayerData::userInfo().Gold, 222);
+        PlayScript(session, "tap btnConfirm\nwait 1\nuntil loginFlag 0");
+        EXPECT_EQ(PlayerData::userInfo().Gold, 111);
+        EXPECT_FALSE(session.Find("CoverHintDialog"));
+    });
 }
 
 class CloudSaveTest : public WireTest {

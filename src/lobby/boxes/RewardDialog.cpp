@@ -18,7 +18,6 @@
 #include "lobby/dialogs/Loading2Dialog.h"
 #include "lobby/guide/GuideDialog.h"
 #include "lobby/guide/GuideStep.h"
-#include "lobby/pass/PassRewardNode.h"
 #include "lobby/widgets/ButtonExtension.h"
 
 namespace {
@@ -43,30 +42,27 @@ void RewardDialog::OnCreated() {
     boxAni->SetTrigger("BoxShake");
 }
 
-void RewardDialog::ShowTreasureBoxReward(PassRewardNode* passNode, const TreasureBoxBean& tbBean,
-                                         const GiftBean& giftBean) {
+RewardData RewardDialog::CalcRewardData(const TreasureBoxBean& tbBean) {
+    RewardData contents{.goldNum = tbBean.GoldNum};
+    for (const RareEnum rarity : EnumValues<RareEnum>()) {
+        SlotsModule::RewardItem(rarity, tbBean.SlotOf(rarity), contents);
+    }
+    return contents;
+}
+
+void RewardDialog::Harvest(const RewardData& contents) {
+    if (contents.goldNum > 0) PlayerData::userInfo().AddGold(contents.goldNum, CoinChangeReasonEnum::Reward);
+    for (const auto& [kind, chips] : contents.rewardDic) PlayerData::diceBagInfo().AddDice(kind, chips, false);
+}
+
+void RewardDialog::ShowTreasureBoxReward(const RewardData& contents, const GiftBean& giftBean) {
+    rewardData = contents;
     chestIcon = giftBean.Icon;
     imgBox->sprite = TPAtlasManager::GetSprite("ItemAtlas", chestIcon);
     txtBoxName->SetText(MultiLanguageUtil::Get(giftBean.Name));
     txtTitle->SetText("");
     shownIdx = 0;
-    CalcRewardData(tbBean);
-    Harvest();
     DialogManager::Close<Loading2Dialog>();
-    if (passNode) passNode->OnGetReward();
-    // The price, the contents and whatever marks the chest as taken reach the disk together.
-    PlayerData::SaveAll();
-}
-
-void RewardDialog::CalcRewardData(const TreasureBoxBean& tbBean) {
-    rewardData = {.goldNum = tbBean.GoldNum};
-    for (const RareEnum rarity : EnumValues<RareEnum>())
-        SlotsModule::RewardItem(rarity, tbBean.SlotOf(rarity), rewardData);
-}
-
-void RewardDialog::Harvest() {
-    if (rewardData.goldNum > 0) PlayerData::userInfo().AddGold(rewardData.goldNum, CoinChangeReasonEnum::Reward);
-    for (const auto& [kind, chips] : rewardData.rewardDic) PlayerData::diceBagInfo().AddDice(kind, chips, false);
 }
 
 void RewardDialog::OnBoxTap() {

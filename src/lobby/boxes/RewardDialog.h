@@ -11,11 +11,10 @@
 class Animator;
 class Button;
 class DiceDisplayGo;
-class PassRewardNode;
 class Text;
 struct GiftBean;
 
-// The opening of a chest. The contents are rolled, granted and saved at once; then the chest rattles until it is
+// The opening of a chest. The contents are the player's before it shows; the chest rattles until it is
 // tapped, gives up its dice one tap at a time, and ends on a summary.
 class RewardDialog : public BaseDialog {
 public:
@@ -47,8 +46,11 @@ public:
 
     RewardData rewardData;
 
-    // `passNode` is null unless the chest is a gift of the pass.
-    void ShowTreasureBoxReward(PassRewardNode* passNode, const TreasureBoxBean& tbBean, const GiftBean& giftBean);
+    // Roll a chest's contents, and hand them over. The caller saves.
+    static RewardData CalcRewardData(const TreasureBoxBean& tbBean);
+    static void Harvest(const RewardData& contents);
+
+    void ShowTreasureBoxReward(const RewardData& contents, const GiftBean& giftBean);
     void MoveToNext();
     void ShowAllItems();
     // For the animation, at the moment when the lid flies up.
@@ -58,8 +60,6 @@ public:
     void OnDeactivated() override;
 
 private:
-    void CalcRewardData(const TreasureBoxBean& tbBean);
-    void Harvest();
     void OnBoxTap();
     void Reveal(RevealView& view, std::string_view firstState, std::string_view laterState);
     void ShowSingleItem();

@@ -166,16 +166,25 @@ void TreasureBoxDialog::OnOKClick() {
     }
     if (!Pay()) return;
     if (boxEnum == TreasureBoxEnum::Coordination) SpendPieces();
-    UserProgressTools::SaveProgress(false);
-
-    // This dialog is gone by the time that the reward's opens.
-    const auto roll = [stop = passNode, row = boxBean, chest = giftBean](RewardDialog& reward) {
-        reward.ShowTreasureBoxReward(stop, row, chest);
-    };
-    DialogManager::Open<RewardDialog>({kUnowned, roll}, RewardDialog::kLayer);
-    TaskModule::Instance().OnTaskProcess(TaskType::OpenBox, TaskBattleType::None, ToInt(boxEnum));
-    onBoxOpen();
+    HandOver();
     Close();
+}
+
+// The price, the contents and whatever marks the chest as taken belong to one frame: the game may be minimised, closed
+// or killed before the reward's dialog has opened.
+void TreasureBoxDialog::HandOver() {
+    const RewardData contents = RewardDialog::CalcRewardData(boxBean);
+    RewardDialog::Harvest(contents);
+    TaskModule::Instance().OnTaskProcess(TaskType::OpenBox, TaskBattleType::None, ToInt(boxEnum));
+    if (passNode) passNode->OnGetReward();
+
+    const auto show = [contents, gift = giftBean](RewardDialog& reward) {
+        reward.ShowTreasureBoxReward(contents, gift);
+    };
+    DialogManager::Open<RewardDialog>({kUnowned, show}, RewardDialog::kLayer);
+    onBoxOpen();
+    PlayerData::SaveAll();
+    UserProgressTools::SaveProgress(false);
 }
 
 bool TreasureBoxDialog::Pay() {

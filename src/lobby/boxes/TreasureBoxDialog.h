@@ -16,8 +16,8 @@ class DiceDisplayGo;
 class PassRewardNode;
 class Text;
 
-// Shows a chest with what it may hold and what it costs. OK takes the price and hands over to the reward dialog, which
-// rolls the contents and saves every record.
+// Shows a chest with what it may hold and what it costs. OK takes the price, grants the contents and saves every
+// record; the reward dialog then shows what was inside.
 class TreasureBoxDialog : public BaseDialog {
 public:
     static constexpr std::string_view kTypeName = "TreasureBoxDialog";
@@ -67,6 +67,7 @@ private:
     bool LacksPieces() const;
     bool Pay();
     void SpendPieces();
+    void HandOver();
     void ReturnTipCards();
     void LayOutTipPanel();
 

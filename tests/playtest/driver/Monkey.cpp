@@ -149,9 +149,11 @@ void Monkey::CheckAfterMove() {
     constexpr float kShareOfEarnestBattles = 0.3f;
     ++moveCount;
     const UserInfo& user = PlayerData::userInfo();
-    if (std::min({user.Gold, user.Diamond, user.BoxPieceNum, user.PVETimes()}) < 0) {
+    // A chest may be opened with pieces that have yet to be booked.
+    const int pieces = user.BoxPieceNum + user.temporaryBoxPiece;
+    if (std::min({user.Gold, user.Diamond, pieces, user.PVETimes()}) < 0) {
         Faults::Report(fmt::format("the player has {} gold, {} diamonds, {} pieces and {} tickets", user.Gold,
-                                   user.Diamond, user.BoxPieceNum, user.PVETimes()));
+                                   user.Diamond, pieces, user.PVETimes()));
     }
     if (std::exchange(faultsSeen, Faults::Count()) < Faults::Count()) PrintLastMoves("a fault");
     if (!IsHome(session)) return;
