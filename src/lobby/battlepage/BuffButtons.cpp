@@ -49,9 +49,9 @@ void PVPBuffButton::ShowAD() {
 }
 
 void PVPBuffButton::RefreshADBtnStatus() {
-    _isCDDown = PlayerData::counterInfo().GuideStepID >= GameConfig::GUIDE_ID_PVE_STEP0 &&
-                !PlayerData::userInfo().isWatchedPVPAd && BonusCooldownLeft() <= 0;
-    btnBuff->node.SetActive(_isCDDown);
+    isCDDown = PlayerData::counterInfo().GuideStepID >= GameConfig::GUIDE_ID_PVE_STEP0 &&
+               !PlayerData::userInfo().isWatchedPVPAd && BonusCooldownLeft() <= 0;
+    btnBuff->node.SetActive(isCDDown);
 }
 
 void PVPBuffButton::RefreshBattleImage() {

@@ -25,7 +25,7 @@ public:
     void OnDestroyed() override;
 
 private:
-    bool _isCDDown = false;
+    bool isCDDown = false;
 };
 
 // One more co-op ticket.
