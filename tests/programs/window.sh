@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game on a virtual display without sound, follows it over real HTTP into the lobby, and quits it cleanly.
+# Starts the real game on a virtual display without sound, follows it over real HTTP into the lobby, plays the first
+# lessons with the real mouse, and quits it cleanly.
 set -euo pipefail
 game=$1
 [[ ${2:-} == --on-display ]] || exec xvfb-run --auto-servernum -s "-screen 0 1280x900x24" "$0" "$game" --on-display
@@ -28,11 +29,12 @@ start() {
 }
 
 await_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name '^Pipguard$' >/dev/null || fail "No window opened."
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pipguard$') || fail "No window opened."
 }
 
-# The first sight of the lobby is an analytics event, which the stand-ins note down.
-is_in_lobby() { grep -qs FreshFunnel_FirstHome "$data/social-events.log"; }
+# A new player's progress shows in the analytics events, which the stand-ins note down.
+has_logged() { grep -qsw "$1" "$data/social-events.log"; }
+is_in_lobby() { has_logged FreshFunnel_FirstHome; }
 
 await_lobby() {
     for _ in $(seq 3000); do
@@ -41,6 +43,21 @@ await_lobby() {
         sleep 0.02
     done
     fail "The game did not reach the lobby."
+}
+
+# Much wider than the canvas, which is then drawn at half size in the middle.
+letterbox() { xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1000 667; }
+
+# click X Y, in canvas units, on the letterboxed window. Buttons ignore a tap that follows too soon on another.
+click() { xdotool mousemove --window "$window" $((500 + $1 / 2)) $((333 - $2 / 2)) click 1 sleep 0.3; }
+
+# click_until EVENT X Y. A slow machine may take several clicks for one.
+click_until() {
+    for _ in $(seq 100); do
+        click "$2" "$3"
+        has_logged "$1" && return
+    done
+    fail "Clicks at $2, $3 did not lead to $1."
 }
 
 start_backend() {
@@ -71,6 +88,13 @@ start fresh
 await_lobby
 echo "The lobby was reached $(($(date +%s%3N) - started)) ms after the start."
 await_window
+letterbox
+# The first lessons take a tap anywhere. The one after them wants the duel button, which ends 166 right of the middle.
+last_remark=step_new_normal_50 duel_begun=step_new_normal_60 button_y=-438
+click_until $last_remark 200 $button_y
+for _ in $(seq 5); do click 200 $button_y; done
+! has_logged $duel_begun || fail "A click beside the duel button pressed it."
+click_until $duel_begun 130 $button_y
 kill -INT $pid
 expect_clean_end SIGINT
 

@@ -20,9 +20,7 @@ template <class List>
 using ItemOf = std::ranges::range_value_t<List>;
 
 template <class Predicate, class List>
-concept ItemPredicate = std::predicate < Predicate&,
-        const ItemOf<List>
-& > ;
+concept ItemPredicate = std::predicate<Predicate, ItemOf<List>>;
 
 namespace list_detail {
 

@@ -42,12 +42,12 @@ void SceneHelper::Switch(const Change& change, Routine wait) {
     beforeSceneChange(lastSceneName, change.name);
     CoroutineTask& task = TaskHelper::Create().Do(change.startAction);
     if (wait) task.Delay(std::move(wait));
-    task.Delay(Load(change)).Do(change.endAction).Execute();
+    task.Delay(Load(this, change)).Do(change.endAction).Execute();
 }
 
-Routine SceneHelper::Load(Change change) {
-    const Ref<SceneHelper> self = this;
-    isLoading = true;
+// The helper may be disposed of before this begins, or while it waits; the scene changes all the same.
+Routine SceneHelper::Load(Ref<SceneHelper> self, Change change) {
+    if (self) self->isLoading = true;
     const std::shared_ptr<SceneLoad> load = Scenes::Load(change.name);
     load->allowActivation = false;
     while (load->progress < SceneLoad::kReady || Time::Real() < change.earliestEnd) co_await kNextFrame;
@@ -55,6 +55,6 @@ Routine SceneHelper::Load(Change change) {
     load->allowActivation = true;
     Log::I(kSceneTag, "switch to {0} end time:{1}", change.name, Time::Real());
     if (!self) co_return;
-    isLoading = false;
-    afterSceneChange(lastSceneName, change.name);
+    self->isLoading = false;
+    self->afterSceneChange(self->lastSceneName, change.name);
 }

@@ -8,7 +8,7 @@
 #include "framework/core/Singleton.h"
 
 // Changes the scene over several frames, and not before a least time has passed, so that a loading screen does not just
-// flash by. A call during a change is ignored.
+// flash by. A call while a scene is loading is ignored.
 class SceneHelper : public Singleton<SceneHelper> {
 public:
     // These hear the names of the scene that goes and of the one that comes.
@@ -35,7 +35,7 @@ private:
 
     Change Announce(const std::string& name, float minTime, Action<> startAction, Action<> endAction);
     void Switch(const Change& change, Routine wait);
-    Routine Load(Change change);
+    static Routine Load(Ref<SceneHelper> self, Change change);
 
     std::string lastSceneName;
     bool isLoading = false;

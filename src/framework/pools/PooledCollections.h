@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <ranges>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -20,6 +22,11 @@ public:
     auto end() const { return value.end(); }
     int Count() const { return static_cast<int>(value.size()); }
     void Clear() { value.clear(); }
+
+    void CopyTo(std::span<typename Container::value_type> array, int index) const {
+        if (index < 0 || index + Count() > std::ssize(array)) throw std::out_of_range("index");
+        std::ranges::copy(value, array.begin() + index);
+    }
 
     void OnRecycle() override {
         Clear();
@@ -103,6 +110,9 @@ public:
     using CollectRecycleItem<std::unordered_set<T>>::value;
 
     bool Add(const T& item) { return value.insert(item).second; }
+    template <std::ranges::input_range Items>
+    requires std::convertible_to<std::ranges::range_value_t<Items>, T>
+    void Add(const Items& items) { UnionWith(items); }
     bool Remove(const T& item) { return value.erase(item) > 0; }
     bool Contains(const T& item) const { return value.contains(item); }
 

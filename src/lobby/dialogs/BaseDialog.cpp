@@ -33,8 +33,9 @@ void BaseDialog::OnActivated() {
 }
 
 void BaseDialog::OnDeactivated() {
-    Dialog::OnDeactivated();
+    // First, or a callback that shows the dialog again would take the shrunken content for the authored one.
     if (content) content->SetScale(originScale).SetAnchoredPosition(originPos);
+    Dialog::OnDeactivated();
 }
 
 Tween BaseDialog::GetOpenAnimation() {

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "framework/pools/EffectMonoRecycleItem.h"
 #include "framework/pools/PoolHelper.h"
 #include "framework/pools/PooledCollections.h"
 #include "support/EngineTest.h"
@@ -6,6 +9,10 @@ namespace {
 
 struct Spark : MonoRecycleItem {
     static constexpr std::string_view kTypeName = "Spark";
+};
+
+struct Flash : EffectMonoRecycleItem {
+    static constexpr std::string_view kTypeName = "Flash";
 };
 
 class PoolTest : public EngineTest {
@@ -67,6 +74,47 @@ TEST_F(PoolTest, AClearingPassFreesWhatRestsAndSparesWhatShows) {
     EXPECT_FALSE(resting || plain);
     showing->ReturnToPool();
     EXPECT_TRUE(PoolHelper::GetShowingItems<Spark>().empty());
+}
+
+TEST_F(PoolTest, AStepwiseClearingPassWaitsAFrameAndThenTakesOnePoolAFrame) {
+    const Ref<StringBuilderRI> first = PoolHelper::PopSimple<StringBuilderRI>();
+    const Ref<ListRI<int>> second = PoolHelper::PopSimple<ListRI<int>>();
+    first->ReturnToPool();
+    second->ReturnToPool();
+    const RoutineHandle pass =
+        stage.AddChild("Owner").Add<Component>().StartRoutine(PoolHelper::AsyncClearAllSimpleItemCache());
+    EXPECT_EQ(SimplePool<StringBuilderRI>::Instance().CachedCount(), 1);
+    Step();
+    EXPECT_TRUE(!first && second);
+    Step(2);
+    EXPECT_FALSE(second || pass.IsRunning());
+}
+
+TEST_F(PoolTest, AnEffectReturnsByItselfAfterItsWholeTimeInEveryLife) {
+    PoolHelper::InitPool<Flash>("Flash", Template([](Node& root) { root.Add<Flash>().showTime = 1; }));
+    Flash& flash = PoolHelper::Pop<Flash>();
+    Wait(0.4);
+    flash.ReturnToPool();
+    Wait(0.1);
+    PoolHelper::Pop<Flash>().node.SetActive(true);
+    Wait(0.9);
+    EXPECT_FALSE(flash.isRecycled) << "the first life's wait must not end the second";
+    Wait(0.2);
+    EXPECT_TRUE(flash.isRecycled);
+}
+
+TEST_F(PoolTest, APooledSetTakesEachElementOnce) {
+    auto& set = PoolHelper::PopSimple<HashSetRI<int>>();
+    set.Add(std::array{1, 2, 2});
+    EXPECT_FALSE(set.Add(1));
+    set.SymmetricExceptWith(std::array{2, 3, 3});
+    EXPECT_TRUE(set.IsProperSubsetOf(std::array{1, 3, 4}));
+    EXPECT_FALSE(set.IsProperSupersetOf(std::array{1, 3, 3}));
+
+    std::array<int, 3> copy{};
+    set.CopyTo(copy, 1);
+    EXPECT_THAT(copy, testing::UnorderedElementsAre(0, 1, 3));
+    EXPECT_THROW(set.CopyTo(copy, 2), std::out_of_range);
 }
 
 TEST_F(PoolTest, AnUnknownTemplateOrNameFails) {

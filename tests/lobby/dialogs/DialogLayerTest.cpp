@@ -77,6 +77,14 @@ TEST_F(DialogLayerTest, AKeptDialogComesBackAsAuthoredAndIsHeardEachTime) {
     EXPECT_EQ(calls, 2) << "the first open came before the listener";
 }
 
+TEST_F(DialogLayerTest, AKeptDialogThatIsShownAgainAsItGoesComesBackAtFullSize) {
+    auto* dialog = Open<KeptDialog>();
+    dialog->OnDisable([] { Open<KeptDialog>(); }).Close();
+    Wait(0.5);
+    EXPECT_EQ(dialog->Status(), Status::Opened);
+    EXPECT_EQ(dialog->content->Scale(), Vec2(1, 1));
+}
+
 TEST_F(DialogLayerTest, OpeningADyingDialogGivesAFreshOneThatStaysRegistered) {
     for (const bool animated : {true, false}) {
         const Ref<MessageBoxDialog> old = OpenBox();
