@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -11,7 +12,11 @@
 #include "ai/driver/AITick.h"
 #include "ai/driver/EloKit.h"
 #include "ai/matching/MatchHelper.h"
+#include "ai/matching/SpecialOpponentConfig.h"
+#include "app/config/beans/AIPlayerCriticallevelBean.h"
+#include "app/config/beans/PlayerLvDataBean.h"
 #include "app/dice/DiceGroup.h"
+#include "app/records/PlayerData.h"
 #include "battle/board/DiceGo.h"
 #include "battle/core/BattleModule.h"
 #include "battle/fighters/FighterModule.h"
@@ -55,7 +60,7 @@ std::vector<DiceEnum> DeckNamed(std::string_view text) {
         if (!kind || !IsEnumerator(*kind) || std::ranges::count(deck, *kind) > 0) break;
         deck.push_back(*kind);
     }
-    if (deck.size() != DiceGroup::kSize) throw PlaytestError("a deck is five different kinds, or \"random\"");
+    if (deck.size() != DiceGroup::kSize) throw PlaytestError("a deck is five different kinds, \"random\" or \"usual\"");
     return deck;
 }
 
@@ -64,6 +69,36 @@ std::vector<DiceEnum> RandomDeck(int kindCount) {
     std::vector<DiceEnum> kinds = EnumValues<DiceEnum>();
     kinds.resize(kindCount);
     return GetRandomItem(kinds, DiceGroup::kSize);
+}
+
+// One that the everyday rivals of the player's level field, and that the player could own.
+std::vector<DiceEnum> UsualDeck() {
+    const auto canBeOwned = [](DiceEnum kind) { return ToInt(kind) < GameConfig::DICENUM; };
+    std::vector<DiceEnum> deck;
+    do deck = MatchHelper().DoMatchPVPAI(0).dices;
+    while (!std::ranges::all_of(deck, canBeOwned));
+    return deck;
+}
+
+// Past the first rivals, with the trophies of the level and the critical damage that is usual there.
+void HoldPlayerLevel(int level) {
+    const auto levels = GameConfig::PlayerLvDataList();
+    if (level < 1 || level > std::ssize(levels)) throw PlaytestError("there is no such player level");
+    UserInfo& user = PlayerData::userInfo();
+    user.Grail = levels[level - 1].grailNum;
+    user.playerLv = level;
+    BattleInfo& history = PlayerData::battleInfo();
+    history.SetNumPVPA(std::max(history.NumPVPA(), SpecialOpponentConfig::Instance().pvpNewRivalCount));
+    history.SetNumPVEA(std::max(history.NumPVEA(), SpecialOpponentConfig::Instance().pveNewRivalCount));
+    const AIPlayerCriticallevelBean critical = MatchHelper().MathchCritical(level);
+    PlayerData::diceBagInfo().crt = static_cast<float>(critical.min + critical.max) / 200;
+}
+
+// The matching goes by the levels of the deck in the collection.
+void Collect(const std::vector<DiceEnum>& deck, int level) {
+    DiceBagInfo& bag = PlayerData::diceBagInfo();
+    for (const DiceEnum kind : deck) bag.itemsHave[kind] = DiceItem(kind, MatchHelper::MatchClampDiceLv(kind, level, 1));
+    std::ranges::copy(deck, bag.CurGroup().items.begin());
 }
 
 std::string DeckText(const FighterBaseData& side) {
@@ -96,6 +131,7 @@ public:
             // By then the pools have grown to their working size.
             if (number == std::max(1, count / 5)) earlyMegabytes = ResidentMegabytes();
         }
+        if (call.Text("--deck") == "random") PrintScores();
         call.Report("battles", int64_t{count});
         call.Report("wins", wins);
         call.Report("game_seconds", Time::Now());
@@ -108,6 +144,12 @@ public:
     }
 
 private:
+    // Of the decks that held one kind.
+    struct Score {
+        int duels = 0;
+        int wins = 0;
+    };
+
     void PlayBattle(int number) {
         const int faultsBefore = Faults::Count();
         BattleBaseData& record = Enter();
@@ -118,6 +160,10 @@ private:
         const auto* duel = BattleModule::Current<PVPBattle>();
         const bool hasWon = duel && !duel->downFighter->isLoser;
         wins += hasWon;
+        if (duel) {
+            Credit(record.DownFighter(), hasWon);
+            Credit(record.UpFighter(), !hasWon);
+        }
         seconds.push_back(record.playTime);
         waves.push_back(coop ? coop->Data().wave : BattleModule::Current<RoundBattle>()->Data().round);
         Leave();
@@ -126,12 +172,29 @@ private:
         std::fflush(stdout);
     }
 
+    void Credit(const FighterBaseData& side, bool hasWon) {
+        for (const BottomDiceData& slot : side.Items()) {
+            ++scores[slot.type].duels;
+            scores[slot.type].wins += hasWon;
+        }
+    }
+
+    void PrintScores() const {
+        for (const auto& [kind, score] : scores)
+            fmt::print("{} won {:.0f} % of {}\n", EnumName(kind), 100.0 * score.wins / score.duels, score.duels);
+    }
+
     BattleBaseData& Enter() {
-        // The player cannot own the last kinds, so only the upper side fields those.
-        const bool isRandom = call.Text("--deck") == "random";
+        const int playerLevel = static_cast<int>(call.Number("--player-level"));
+        if (playerLevel != 0) HoldPlayerLevel(playerLevel);
         BattleSetup setup{.type = type, .level = static_cast<int>(call.Number("--level"))};
-        setup.deck = isRandom ? RandomDeck(GameConfig::DICENUM) : DeckNamed(call.Text("--deck"));
-        if (isRivalEqual) setup.otherDeck = isRandom ? RandomDeck(kDiceKindCount) : setup.deck;
+        // The player cannot own the last kinds, so only the upper side fields those.
+        setup.deck = DrawDeck(GameConfig::DICENUM);
+        if (isRivalEqual) {
+            setup.otherDeck = DrawDeck(kDiceKindCount);
+        } else {
+            Collect(setup.deck, setup.level);
+        }
 
         // The computer reads its skill only when the first fight begins.
         BattleBaseData& record = *EnterBattle(session, setup).data;
@@ -144,6 +207,12 @@ private:
             upper.crtPr = lower.crtPr;
         }
         return record;
+    }
+
+    std::vector<DiceEnum> DrawDeck(int kindCount) const {
+        const std::string deck = call.Text("--deck");
+        if (deck == "random") return RandomDeck(kindCount);
+        return deck == "usual" ? UsualDeck() : DeckNamed(deck);
     }
 
     void Watch(const std::function<bool()>& isOver) {
@@ -196,6 +265,7 @@ private:
     // Rounds, outside co-op.
     std::vector<double> waves;
     std::set<DiceEnum> kindsFielded;
+    std::map<DiceEnum, Score> scores;
 };
 
 }  // namespace
@@ -205,7 +275,8 @@ void AddSeriesSubject(Playbook& book) {
                     "Plays whole battles, with the computer on the lower side too",
                     {{"--mode", "pvp, coop or practice", "pvp"},
                      {"--count", "How many battles", "1"},
-                     {"--deck", "Five kinds, by number or name, or \"random\" for new decks each time", "0,1,2,4,6"},
+                     {"--deck", "Five kinds, by number or name; or each time \"random\", or \"usual\" for the player level", "0,1,2,4,6"},
+                     {"--player-level", "The level at which the player is held; 0 is a new player, who moves on", "0"},
                      {"--level", "The level of the dice; none is put below where its rarity starts", "1"},
                      {"--skill", "How well the lower side is played, from 1 to 10", "7"},
                      {"--rival", "\"equal\" in deck, level and skill, or \"matched\" as for a player", "equal"}},
