@@ -1,3 +1,5 @@
+#include "app/records/PlayerData.h"
+#include "app/tasks/TaskModule.h"
 #include "engine/core/EnumNames.h"
 #include "sdk/Sdks.h"
 #include "services/ads/ADManager.h"
@@ -46,6 +48,22 @@ TEST_F(AdsTest, OnlyAnAdWatchedToItsEndRewardsAndOnlyAsItCloses) {
     Raise(AdSdk::Event::Rewarded);
     session.Wait(1);
     EXPECT_THAT(heard, ElementsAre("skip", "close"));
+}
+
+TEST_F(AdsTest, AnAdCountsForTheTasksOnceAsItShowsEvenIfSkipped) {
+    const auto task = std::make_shared<Task>(
+        TaskCellBean{.taskType = TaskType::WatchAd, .taskNeedTimes = 5, .taskItemId = TaskCellBean::kAnyItem});
+    PlayerData::taskInfo().dailyTasks = {task};
+    TaskModule::Instance().OnTaskProgressCovert();
+    ADManager::Init();
+
+    ASSERT_TRUE(Show());
+    EXPECT_FALSE(Show());
+    session.Wait(1);
+    EXPECT_EQ(task->currentTimes, 1);
+    session.Tap("btnSkip");
+    session.Wait(1);
+    EXPECT_EQ(task->currentTimes, 1);
 }
 
 TEST_F(AdsTest, AFailedAdIsAskedForAgainAfterEightSecondsOfTheWallClock) {

@@ -17,14 +17,12 @@
 #include "engine/scene/Node.h"
 #include "framework/events/EventManager.h"
 #include "framework/pools/PoolHelper.h"
+#include "lobby/guide/GuideStep.h"
 #include "services/analytics/AnalyticsUtil.h"
 
 namespace {
 
 constexpr std::string_view kDiceTemplateFolder = "PoolPrototype/Dice";
-// The tutorial's lessons after the first merge: it gave the same kind, or another one.
-constexpr int kGuideStepSameKind = 24;
-constexpr int kGuideStepOtherKind = 25;
 
 // The gun is a new one at two pips, at three and at seven.
 void ShowGunOf(const DiceGo& die, int mergeLv) {
@@ -61,7 +59,7 @@ void DiceModule::DoMergeGuide(const Fighter& host, DiceEnum diceEnum) {
     AnalyticsUtil::Log("step_new_normal_110");
 
     const bool isSameKind = diceEnum == host.Board().diceEnum;
-    PlayerData::counterInfo().GuideStepID = isSameKind ? kGuideStepSameKind : kGuideStepOtherKind;
+    PlayerData::counterInfo().GuideStepID = isSameKind ? GuideStep::kMergedSameKind : GuideStep::kMergedOtherKind;
     EventManager::InvokeEvent(EventID::SECOND_LEVEL);
     AnalyticsUtil::Log("step_new_normal_120", "merge_result", isSameKind ? 0 : 1);
     Global::waitMergeResult = false;

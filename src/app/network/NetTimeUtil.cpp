@@ -34,20 +34,27 @@ struct NetClock {
 struct TimeFetch {
     size_t probesLeft;
     Action<> onFinish;
+    bool hasEnded = false;
+
+    void End() {
+        hasEnded = true;
+        std::exchange(onFinish, {})();
+    }
 };
 
 void OnTimeProbe(TimeFetch& fetch, const std::string& url, const HttpResponse& response) {
     auto& clock = Lasting<NetClock>();
-    if (clock.isFinish) return;
+    // A straggler of an earlier fetch must not end the present one, whose caller would then wait for ever.
+    if (clock.isFinish || fetch.hasEnded) return;
     const std::string gmt = FieldValue(response.headers, "Date");
     if (const auto time = response.IsError() ? std::nullopt : HttpDate::Parse(gmt)) {
         clock.Set(DateTime::LocalAt(*time));
         clock.isTimeFetched = true;
-        std::exchange(fetch.onFinish, {})();
+        fetch.End();
         Console::Info(fmt::format("[NetTimeUtil] url:{0}, gmt:{1}, time:{2}", url, gmt, clock.netTime->ToString()));
     } else if (--fetch.probesLeft == 0) {
         clock.Set(DateTime::Now());
-        std::exchange(fetch.onFinish, {})();
+        fetch.End();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/config/ConfigHelper.h"
 #include "app/config/beans/TaskAwardsBean.h"
 #include "app/language/MultiLanguageUtil.h"
+#include "app/serialize/Json.h"
 #include "app/tasks/LevelGroup.h"
 #include "engine/core/Console.h"
 #include "engine/core/EnumNames.h"
@@ -73,14 +74,6 @@ std::string DeedText(const TaskWording& wording, const TaskCellBean& cell) {
     return MultiLanguageUtil::Format(wording.text, cell.taskNeedTimes, item);
 }
 
-std::string TaskCellAsJson(TaskCellBean cell) {
-    std::string members;
-    cell.Fields([&](std::string_view name, auto value) {
-        members += fmt::format("{}\"{}\":{}", members.empty() ? "" : ",", name, static_cast<int>(value));
-    });
-    return '{' + members + '}';
-}
-
 }  // namespace
 
 const std::vector<GiftBean>& Task::GiftBeans() {
@@ -101,7 +94,7 @@ std::vector<GiftBean> Task::GiftsWithIds(const std::vector<int>& ids) {
 std::string Task::GetDescription() const {
     const auto wording = std::ranges::find(kTaskWordings, cell.taskType, &TaskWording::type);
     if (wording == std::end(kTaskWordings)) {
-        Console::Error(fmt::format("[Task] Error TaskType: {}, {}", ToInt(cell.taskType), TaskCellAsJson(cell)));
+        Console::Error(fmt::format("[Task] Error TaskType: {0}, {1}", ToInt(cell.taskType), Json::From(cell).Dump()));
         throw std::out_of_range("TaskCellBean.taskType");
     }
     return DeedText(*wording, cell) + (wording->namesBattle ? BattleSuffix(cell.taskBattleType) : "");

@@ -15,13 +15,12 @@
 #include "framework/collections/ListExtension.h"
 #include "framework/core/Log.h"
 #include "framework/events/EventManager.h"
+#include "lobby/guide/GuideStep.h"
 #include "services/server/UserProgressTools.h"
 
 namespace {
 
 constexpr int kDailySlots = 2;
-// Tasks wait until the tutorial is past this step.
-constexpr int kLastGuideStepWithoutTasks = 40;
 
 int PlanLength(std::string_view plan) {
     const int rows = ConfigHelper::GetConfigCount<TaskCellBean>(plan);
@@ -108,7 +107,7 @@ TaskBattleType TaskModule::GetTaskBattleType(std::optional<BattleType> battleTyp
 
 bool TaskModule::IsTaskUnlock() {
     return PlayerData::battleInfo().TotalBattleNum() >= GameConfig::TASK_UNLOCK_AFTER_BATTLE &&
-           PlayerData::counterInfo().GuideStepID > kLastGuideStepWithoutTasks;
+           PlayerData::counterInfo().GuideStepID > GuideStep::kPowerUp;
 }
 
 void TaskModule::CheckUnlock() {

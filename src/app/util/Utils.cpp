@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "lobby/cards/DiceInfoDialog.h"
 #include "lobby/dialogs/DialogManager.h"
+#include "lobby/guide/GuideStep.h"
 
 namespace {
 
@@ -20,37 +21,41 @@ bool IsGuideAt(int step) {
     return IsGuideBetween(step, step);
 }
 
+bool IsGuideInChapter(int firstStep) {
+    return IsGuideBetween(firstStep, firstStep + GuideStep::kStepsPerChapter - 1);
+}
+
 }  // namespace
 
 namespace Utils {
 
 bool GuideMainAvailable() {
-    return IsGuideBetween(GameConfig::GUIDE_ID_START, 19) || GuideNewPotionAvailable() ||
-           IsGuideBetween(GameConfig::GUIDE_ID_PVE_STEP0, GameConfig::GUIDE_ID_PVE_STEP1);
+    return IsGuideInChapter(GuideStep::kWelcome) || GuideNewPotionAvailable() ||
+           IsGuideBetween(GuideStep::kCoopUnlocked, GuideStep::kStartCoop);
 }
 bool GuideBattleAvailable() {
-    return IsGuideBetween(20, 29);
+    return IsGuideInChapter(GuideStep::kFirstDuel);
 }
 bool GuideVirusDeadAvailable() {
-    return IsGuideAt(22);
+    return IsGuideAt(GuideStep::kFirstKill);
 }
 bool GuideMergeAvailable() {
-    return IsGuideAt(23);
+    return IsGuideAt(GuideStep::kMerge);
 }
 bool GuideBoxAvailable() {
-    return IsGuideAt(28);
+    return IsGuideAt(GuideStep::kFinishFirstDuel);
 }
 bool GuideOpenCompletedAvailable() {
-    return IsGuideAt(32);
+    return IsGuideAt(GuideStep::kChestOpened);
 }
 bool GuideNewPotionAvailable() {
-    return IsGuideBetween(30, 39);
+    return IsGuideInChapter(GuideStep::kChestEarned);
 }
 bool GuideUpgradeAvailable() {
-    return IsGuideAt(40);
+    return IsGuideAt(GuideStep::kPowerUp);
 }
 bool GuidePVEAvailable() {
-    return IsGuideAt(GameConfig::GUIDE_ID_PVE_STEP2);
+    return IsGuideAt(GuideStep::kLastLesson);
 }
 
 RareEnum GetRareEnum(DiceEnum diceEnum) {

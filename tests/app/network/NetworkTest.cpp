@@ -69,4 +69,13 @@ TEST_F(NetworkTest, TimeIsTheDevicesUntilAServerHasToldIt) {
     EXPECT_THAT(results, ElementsAre(false, true));
 }
 
+// As just before midnight, when the day has not turned yet and the time is asked for again at once.
+TEST_F(NetworkTest, TheStragglersOfOneFetchDoNotSilenceTheNext) {
+    session.Launch();
+    const Action<> finish{kUnowned, [this] { note(true); }};
+    NetTimeUtil::FetchNetTime({kUnowned, [&] { NetTimeUtil::FetchNetTime(finish, true); }}, true);
+    session.Wait(1);
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "playtest/driver/GameSession.h"
 #include "support/EventLog.h"
 #include "support/RecordsTest.h"
+#include "support/RunApart.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -50,7 +51,8 @@ TEST_F(RolloverTest, MondayBringsANewWeekAndANewDayOnce) {
     EXPECT_EQ(PlayerData::counterInfo().loginDays, 2);
     EXPECT_EQ(time.firstLoginTime.Day(), 10);
     // A game killed now would not turn the day over again.
-    EXPECT_EQ(SerializeUtil::DeserializeString<TimeInfo>(Preferences::GetString("PDI_TimeInfo")).lastLoginTime.Day(), 11);
+    EXPECT_EQ(SerializeUtil::DeserializeString<TimeInfo>(Preferences::GetString("PDI_TimeInfo")).lastLoginTime.Day(),
+              11);
 }
 
 TEST_F(RolloverTest, ADayThatPassedInTheBackgroundIsFoundOnReturnEvenOffline) {
@@ -62,4 +64,35 @@ TEST_F(RolloverTest, ADayThatPassedInTheBackgroundIsFoundOnReturnEvenOffline) {
     time.StartWaitNextDay();
     session.Wait(5);
     EXPECT_THAT(events.Take(), ElementsAre(PVE_TIMES_CHANGED, ON_DAY_REFRESH, ON_TASK_DAY_FRESH, ON_DAILYSHOP_FRESH));
+}
+
+TEST(LaunchRolloverTest, TheGameTurnsEachDayOnceAtMidnightAtALaunchOrOnReturn) {
+    const TemporaryFolder folder;
+    const auto launchAt = [&](DateTime when, const std::function<void(GameSession&)>& play) {
+        RunApart([&] {
+            GameSession session({.dataFolder = folder.Path()});
+            session.ShiftClock(when.SecondsSince(DateTime::Now()));
+            MakeVeteran();
+            session.Launch();
+            play(session);
+        });
+    };
+    const auto expectIssued = [](int days, int weeks) {
+        EXPECT_EQ(PlayerData::counterInfo().loginDays, days);
+        EXPECT_EQ(PlayerData::taskInfo().dailyTaskTimes, days);
+        EXPECT_EQ(PlayerData::taskInfo().weekTaskTimes, weeks);
+    };
+
+    launchAt(DateTime(2027, 1, 10, 23, 59, 50), [&](GameSession& session) {
+        expectIssued(1, 1);
+        session.Wait(15);
+        expectIssued(2, 2);
+    });
+    launchAt(DateTime(2027, 1, 11, 9, 0), [&](GameSession&) { expectIssued(2, 2); });
+    launchAt(DateTime(2027, 1, 12, 9, 0), [&](GameSession& session) {
+        expectIssued(3, 2);
+        session.Away(20 * 3600);
+        session.Wait(1);
+        expectIssued(4, 2);
+    });
 }

@@ -1,10 +1,10 @@
-#include "app/tasks/TaskModule.h"
-
 #include <gmock/gmock.h>
 
 #include "app/config/ConfigHelper.h"
 #include "app/config/beans/DailyLoginAwardsBean.h"
+#include "app/tasks/TaskModule.h"
 #include "support/EventLog.h"
+#include "support/LogCapture.h"
 #include "support/RecordsTest.h"
 #include "support/TemporaryResources.h"
 
@@ -163,7 +163,12 @@ TEST_F(TaskModuleTest, EveryShippedTaskHasWordsAndAReward) {
             EXPECT_FALSE(task.GiftBeans().empty()) << cell.id;
         }
     }
-    EXPECT_EQ(SetTask(TaskType::KillVirus, 8, TaskBattleType::PVP, 2).GetDescription(), "Defeat 8 Brute viruses, in PvP");
+    EXPECT_EQ(SetTask(TaskType::KillVirus, 8, TaskBattleType::PVP, 2).GetDescription(),
+              "Defeat 8 Brute viruses, in PvP");
     EXPECT_EQ(SetTask(TaskType::KillBossVirus, 1, TaskBattleType::None, 4).GetDescription(), "Defeat King Roar");
-    EXPECT_THROW(SetTask(TaskType{}, 1).GetDescription(), std::out_of_range);
+
+    const LogCapture log;
+    EXPECT_THROW(SetTask(TaskType{}, 7).GetDescription(), std::out_of_range);
+    EXPECT_THAT(log.lines,
+                ElementsAre(testing::MatchesRegex(R"(\[Task\] Error TaskType: 0, \{"id":.*"taskNeedTimes":7,.*\})")));
 }
