@@ -141,7 +141,7 @@ protected:
     size_t UploadsAfter(double seconds, bool isForce) {
         session.Wait(seconds);
         UserProgressTools::SaveProgress(isForce);
-        session.Step();
+        session.Step(3);
         return RequestsTo(kSavePath).size();
     }
 };

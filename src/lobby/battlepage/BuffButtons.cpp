@@ -1,15 +1,12 @@
 #include "lobby/battlepage/BuffButtons.h"
 
-#include "app/language/MultiLanguageUtil.h"
 #include "app/records/PlayerData.h"
 #include "app/timers/TimerManager.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Image.h"
 #include "framework/events/EventManager.h"
-#include "lobby/dialogs/ToastDialog.h"
 #include "lobby/widgets/ButtonExtension.h"
-#include "services/ads/ADManager.h"
-#include "services/ads/ADNotify.h"
+#include "lobby/gifts/RewardAd.h"
 
 namespace {
 
@@ -30,14 +27,6 @@ void GrantTicket() {
     user.Save();
 }
 
-void ShowBonusAd(std::shared_ptr<RewardADNotify> notify, ADAnalyticsID id) {
-    if (ADManager::IsCanShowAD(AdType::Reward)) {
-        ADManager::ShowAD(AdType::Reward, std::move(notify), id);
-    } else {
-        ToastDialog::ShowToast(MultiLanguageUtil::Get(TextId::NoAdReady));
-    }
-}
-
 }  // namespace
 
 void PVPBuffButton::ShowAD() {
@@ -45,7 +34,7 @@ void PVPBuffButton::ShowAD() {
     notify->onAdReward.Add([] { SetDuelBonus(true); });
     notify->onAdSkip.Add([] { SetDuelBonus(false); });
     notify->onAdClose.Add({this, &PVPBuffButton::RefreshADBtnStatus});
-    ShowBonusAd(notify, ADAnalyticsID::PVP_AD);
+    ShowRewardAd(notify, ADAnalyticsID::PVP_AD);
 }
 
 void PVPBuffButton::RefreshADBtnStatus() {
@@ -84,7 +73,7 @@ void PVPBuffButton::OnDestroyed() {
 void PVEBuffButton::ShowAD() {
     const auto notify = std::make_shared<RewardADNotify>();
     notify->onAdReward.Add(GrantTicket);
-    ShowBonusAd(notify, ADAnalyticsID::PVE_AD);
+    ShowRewardAd(notify, ADAnalyticsID::PVE_AD);
 }
 
 void PVEBuffButton::OnStarted() {

@@ -28,11 +28,13 @@ struct GuideRepair {
     Also also = Also::Nothing;
 };
 
-// The first duel, the chest, the deck, the way back to the battle page, the second duel, and the first co-op run.
 constexpr GuideRepair kGuideRepairs[] = {
-    {21, 29, 20, GuideRepair::Also::CloseGuide}, {31, 31, 30},
-    {33, 36, 33, GuideRepair::Also::Save},       {37, 39, 39, GuideRepair::Also::Save},
-    {40, 49, 40, GuideRepair::Also::CloseGuide}, {52, 52, 51}};
+    {GuideStep::kBuy, GuideStep::kChestEarned - 1, GuideStep::kFirstDuel, GuideRepair::Also::CloseGuide},
+    {GuideStep::kOpenChest, GuideStep::kOpenChest, GuideStep::kChestEarned},
+    {GuideStep::kGoToCollection, GuideStep::kPlaceDie, GuideStep::kGoToCollection, GuideRepair::Also::Save},
+    {GuideStep::kDiePlaced, GuideStep::kStartSecondDuel, GuideStep::kStartSecondDuel, GuideRepair::Also::Save},
+    {GuideStep::kPowerUp, GuideStep::kCoopUnlocked - 1, GuideStep::kPowerUp, GuideRepair::Also::CloseGuide},
+    {GuideStep::kLastLesson, GuideStep::kLastLesson, GuideStep::kStartCoop}};
 
 }  // namespace
 

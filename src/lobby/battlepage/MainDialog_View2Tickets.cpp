@@ -11,8 +11,8 @@
 #include "lobby/battlepage/MainDialog_View2.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/MessageBoxDialog.h"
-#include "lobby/dialogs/ToastDialog.h"
 #include "lobby/widgets/ButtonExtension.h"
+#include "lobby/boxes/Price.h"
 
 namespace {
 
@@ -23,11 +23,8 @@ std::string TicketCount(int tickets) {
 }
 
 void BuyTickets() {
+    if (!Price{PriceEnum::Diamond, GameConfig::PVE_PRICE_DIAMOND}.CheckAffordable()) return;
     UserInfo& user = PlayerData::userInfo();
-    if (user.Diamond < GameConfig::PVE_PRICE_DIAMOND) {
-        ToastDialog::ShowToast(MultiLanguageUtil::Get(TextId::NotEnoughDiamonds));
-        return;
-    }
     user.SetPVETimes(GameConfig::PVE_TIMES_MAX);
     user.ConsumeDiamond(GameConfig::PVE_PRICE_DIAMOND, DiamondChangeReasonEnum::PVEA);
     user.Save();

@@ -19,8 +19,10 @@ void TrainButton::OnStarted() {
     ButtonExtension::AddClick(*trainBtn, [] { BattleModule::Instance().StartNewFight(BattleType::PRACTICE); });
     RefreshTrain();
     EventManager::AddEvent(EventID::UNLOCK_TRAIN_MODE, this, &TrainButton::RefreshTrain);
+    EventManager::AddEvent(EventID::ON_PROGRESS_COVER, this, &TrainButton::RefreshTrain);
 }
 
 void TrainButton::OnDestroyed() {
     EventManager::RemoveEvent(EventID::UNLOCK_TRAIN_MODE, this, &TrainButton::RefreshTrain);
+    EventManager::RemoveEvent(EventID::ON_PROGRESS_COVER, this, &TrainButton::RefreshTrain);
 }

@@ -17,7 +17,6 @@
 #include "lobby/cards/DiceDisplayGo.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/Loading2Dialog.h"
-#include "lobby/dialogs/ToastDialog.h"
 #include "lobby/guide/GuideProgress.h"
 #include "lobby/guide/GuideStep.h"
 #include "lobby/pass/PassRewardNode.h"
@@ -66,7 +65,7 @@ void TreasureBoxDialog::ShowBoxData(const GiftBean& chest, const TreasureBoxBean
     boxEnum = static_cast<TreasureBoxEnum>(chest.GiftIds.at(0));
     imgBox->sprite = TPAtlasManager::GetSprite("ItemAtlas", chest.Icon);
     titleText->SetText(MultiLanguageUtil::Get(chest.Name));
-    priceImg->sprite = TPAtlasManager::GetSprite("MainUIAtlas", price.priceEnum == PriceEnum::Coin ? "elm27" : "elm28");
+    priceImg->sprite = price.CurrencyIcon();
     priceText->SetText(price.price > 0 ? std::to_string(price.price) : MultiLanguageUtil::Get(TextId::OpenChest));
     SetData();
 }
@@ -106,6 +105,7 @@ bool TreasureBoxDialog::LacksPieces() const {
 
 void TreasureBoxDialog::SetData() {
     priceImg->node.SetActive(price.price > 0);
+    balance->SetActive(price.price > 0);
     piecesNoEnoughNote->SetActive(LacksPieces());
     items[0]->SetActive(boxBean.GoldNum > 0);
     txtNums[0]->SetText(fmt::format("x{0}", boxBean.GoldNum));
@@ -189,13 +189,9 @@ void TreasureBoxDialog::HandOver() {
 
 bool TreasureBoxDialog::Pay() {
     if (price.price <= 0) return true;
+    if (!price.CheckAffordable()) return false;
     UserInfo& user = PlayerData::userInfo();
-    const bool isInGold = price.priceEnum == PriceEnum::Coin;
-    if ((isInGold ? user.Gold : user.Diamond) < price.price) {
-        ToastDialog::ShowToast(MultiLanguageUtil::Get(isInGold ? TextId::NotEnoughGold : TextId::NotEnoughDiamonds));
-        return false;
-    }
-    if (isInGold) return user.ConsumeGold(price.price, CoinChangeReasonEnum::DailyShop);
+    if (price.IsInGold()) return user.ConsumeGold(price.price, CoinChangeReasonEnum::DailyShop);
     if (boxBuyFrom == BoxBuyFrom::MedicineChest) {
         AnalyticsUtil::LogForPlayer("Shop_Buy", {{"product_type", "BuyBox"},
                                                  {"product_id", titleText->GetText()},

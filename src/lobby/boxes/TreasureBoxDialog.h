@@ -40,6 +40,8 @@ public:
     Ref<Node> tipPanel, diceContent;
     // The price on the OK button; and what is said instead while box pieces are lacking.
     Ref<Node> bottomGo, piecesNoEnoughNote, toCoModeGo;
+    // The wallet, for a chest that has a price.
+    Ref<Node> balance;
 
     // What a chest of that number holds at the player's level.
     static const TreasureBoxBean& RowForPlayer(int boxNumber);

@@ -20,16 +20,11 @@ namespace Gifts {
 namespace {
 
 constexpr int kRewardLayer = 3;
-constexpr int kGoldRise = 0, kDiamondRise = 1, kPiecesRise = 2;
 // Two amounts of one reward rise side by side, this far apart in world units.
 constexpr float kRiseSpacing = 1.1f;
 
 [[noreturn]] void Reject(const GiftBean& gift) {
     throw std::invalid_argument(fmt::format("gift {} cannot be handed out", gift.ID));
-}
-
-DiceEnum KindOf(const GiftBean& gift) {
-    return static_cast<DiceEnum>(gift.GiftIds.at(0));
 }
 
 TreasureBoxDialog& ShowChest(const GiftBean& gift) {
@@ -42,13 +37,13 @@ void GrantAtOnce(const GiftBean& gift, Source source, Node& screen, Vec2 risesFr
     UserInfo& user = PlayerData::userInfo();
     switch (gift.GiftType) {
         case GiftEnum::Coin:
-            RewardRise::Show(screen, risesFrom, kGoldRise, gift.Num);
+            RewardRise::Show(screen, risesFrom, RewardRise::kGold, gift.Num);
             return user.AddGold(gift.Num, source.gold);
         case GiftEnum::Diamond:
-            RewardRise::Show(screen, risesFrom, kDiamondRise, gift.Num);
+            RewardRise::Show(screen, risesFrom, RewardRise::kDiamonds, gift.Num);
             return user.AddDiamond(gift.Num, source.diamonds);
         case GiftEnum::BoxPieces:
-            RewardRise::Show(screen, risesFrom, kPiecesRise, gift.Num);
+            RewardRise::Show(screen, risesFrom, RewardRise::kPieces, gift.Num);
             return user.AddBoxPiece(gift.Num);
         case GiftEnum::Dice:
             PlayerData::diceBagInfo().AddDice(KindOf(gift), 1);
@@ -65,6 +60,10 @@ const GiftBean& WithId(int id) {
     const auto gift = std::ranges::find(gifts, id, &GiftBean::ID);
     if (gift == gifts.end()) throw std::out_of_range(fmt::format("there is no gift {}", id));
     return *gift;
+}
+
+DiceEnum KindOf(const GiftBean& gift) {
+    return static_cast<DiceEnum>(gift.GiftIds.at(0));
 }
 
 Sprite PictureOf(const GiftBean& gift) {

@@ -7,6 +7,7 @@
 #include "app/enums/ChangeReasonEnums.h"
 #include "engine/core/Action.h"
 #include "engine/draw/Sprite.h"
+#include "app/enums/DiceEnum.h"
 
 class Node;
 
@@ -28,6 +29,8 @@ inline constexpr Source kDailyShop{CoinChangeReasonEnum::DailyShop, DiamondChang
 
 // Throws when the table has no such row.
 const GiftBean& WithId(int id);
+// The kind of a gift of a die.
+DiceEnum KindOf(const GiftBean& gift);
 Sprite PictureOf(const GiftBean& gift);
 // Such as "X200".
 std::string CountOf(const GiftBean& gift);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/config/Global.h"
-#include "app/dice/DiceModule.h"
 #include "app/language/MultiLanguageUtil.h"
 #include "app/records/PlayerData.h"
 #include "app/resources/TPAtlasManager.h"
@@ -17,7 +16,6 @@
 #include "framework/tasks/CoroutineTask.h"
 #include "lobby/battlepage/MainDialog_View2.h"
 #include "lobby/boxes/TreasureBoxDialog.h"
-#include "lobby/cards/DiceInfoDialog.h"
 #include "lobby/cards/RewardDiceDialog.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/ToastDialog.h"
@@ -25,8 +23,12 @@
 #include "lobby/widgets/ButtonExtension.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/server/UserProgressTools.h"
+#include "lobby/gifts/Gifts.h"
+#include "lobby/gifts/ClaimLook.h"
 
 namespace {
+
+constexpr int kDiePreviewLayer = 1, kDieRewardLayer = 2;
 
 Sprite PassSprite(std::string_view name) {
     return TPAtlasManager::GetSprite("MainUIAtlas", name);
@@ -67,8 +69,7 @@ void PassRewardNode::OnClick() {
             return;
         case GiftEnum::Dice:
             if (IsRewardAvailable()) return ClaimDice();
-            if (auto* preview = DialogManager::Open<DiceInfoDialog>(1)) preview->Show(GiftDice(), true);
-            return;
+            return Gifts::Preview(*giftBean, kDiePreviewLayer);
         case GiftEnum::Box:
             if (auto* chest = DialogManager::Open<TreasureBoxDialog>()) chest->ShowPassRewardNodeData(*this);
             return;
@@ -80,7 +81,7 @@ void PassRewardNode::OnClick() {
 void PassRewardNode::OnGetReward() {
     isClaimReward = true;
     StoredState() = PassNodeState::Claimed;
-    PlayerData::userInfo().Save();
+    PlayerData::SaveAll();
     AnalyticsUtil::LogForPlayer("Battlepass_RewardClaim", {{"passreward_id", idx}, {"passreward_type", isNormal ? 0 : 1}});
     UserProgressTools::SaveProgress(false);
     Delay(*this, duration).Do({this, &PassRewardNode::SetNodeState}).Execute();
@@ -106,10 +107,6 @@ PassNodeState& PassRewardNode::StoredState() const {
     return (isNormal ? user.NormalPass : user.VipPass).at(idx);
 }
 
-DiceEnum PassRewardNode::GiftDice() const {
-    return DiceEnum(giftBean->GiftIds.at(0));
-}
-
 bool PassRewardNode::IsCurrency() const {
     return giftBean->GiftType == GiftEnum::Coin || giftBean->GiftType == GiftEnum::Diamond;
 }
@@ -124,13 +121,13 @@ void PassRewardNode::ShowGift() {
     boxImg->node.SetActive(!IsCurrency() && !isDice);
 
     if (IsCurrency()) {
-        img->sprite = PassSprite(type == GiftEnum::Coin ? "elm27" : "elm28");
+        img->sprite = Gifts::PictureOf(*giftBean);
         txtNum->SetText(std::to_string(giftBean->Num));
     } else if (isDice) {
-        imgPotion->sprite = DiceModule::Instance().GetCardSpriteOfDice(GiftDice());
+        imgPotion->sprite = Gifts::PictureOf(*giftBean);
         potionNameTxt->SetText(MultiLanguageUtil::Get(giftBean->Name));
     } else {
-        boxImg->sprite = type == GiftEnum::Box ? TPAtlasManager::GetSprite("ItemAtlas", giftBean->Icon) : PassSprite("elm28");
+        boxImg->sprite = type == GiftEnum::Box ? Gifts::PictureOf(*giftBean) : PassSprite("elm28");
     }
 }
 
@@ -139,7 +136,7 @@ void PassRewardNode::ShowClaimed(bool isClaimed) {
     imgGot->node.SetActive(isClaimed);
     UtilHelper::UIGrayAndRayCast(*variable, isClaimed ? ImageState::HALF_GRAY : ImageState::NORMAL);
     if (!isClaimed && giftBean->GiftType == GiftEnum::Dice) {
-        potionNameTxt->color = Utils::GetRareTextColor(Utils::GetRareEnum(GiftDice()));
+        potionNameTxt->color = Utils::GetRareTextColor(Utils::GetRareEnum(Gifts::KindOf(*giftBean)));
     }
 }
 
@@ -153,22 +150,11 @@ void PassRewardNode::RefreshAvailableNodes() {
 }
 
 void PassRewardNode::ShowMaskImg() {
-    constexpr float kSeconds = 0.6f, kBrightest = 0.8f, kLargest = 1.05f;
-    const auto toAndFro = [](const Tween& tween) {
-        return tween.SetEase(Ease::Linear).SetLoops(Tween::kEndless, LoopMode::Yoyo);
-    };
-    HideMaskImg();
-    maskImg->color.a = 0;
-    maskImg->node.SetActive(true);
-    maskTween = toAndFro(Tweens::Fade(*maskImg, kBrightest, kSeconds));
-    bodyTween = toAndFro(Tweens::Scale(*boxBody, kLargest, kSeconds));
+    ClaimLook::StartFlash(*maskImg, *boxBody, {.alpha = 0.8f, .scale = 1.05f});
 }
 
 void PassRewardNode::HideMaskImg() {
-    maskTween.Kill();
-    bodyTween.Kill();
-    maskImg->node.SetActive(false);
-    boxBody->SetScale(1);
+    ClaimLook::StopFlash(*maskImg, *boxBody);
 }
 
 void PassRewardNode::SetRiseEffect(const GiftBean& gift) {
@@ -197,9 +183,8 @@ void PassRewardNode::ClaimCurrency() {
 
 void PassRewardNode::ClaimDice() {
     ShowGotAnimation();
-    DiceBagInfo& bag = PlayerData::diceBagInfo();
-    bag.AddDice(GiftDice(), 1, true);
-    bag.Save();
-    if (auto* reward = DialogManager::Open<RewardDiceDialog>(2)) reward->RewardSingleDice(GiftDice());
+    const DiceEnum kind = Gifts::KindOf(*giftBean);
+    PlayerData::diceBagInfo().AddDice(kind, 1);
+    DialogManager::Open<RewardDiceDialog>(kDieRewardLayer)->RewardSingleDice(kind);
     OnGetReward();
 }

@@ -41,7 +41,7 @@ public:
     void SetNodeState();
     bool IsRewardAvailable() const { return nodeState == PassNodeState::Claimable; }
     void OnClick();
-    // Marks the node as claimed, and saves UserInfo.
+    // Marks the node as claimed, and saves that together with the gift.
     void OnGetReward();
 
     void OnActivated() override;
@@ -50,7 +50,6 @@ public:
 
 private:
     PassNodeState& StoredState() const;
-    DiceEnum GiftDice() const;
     bool IsCurrency() const;
     void ShowGift();
     void ShowClaimed(bool isClaimed);
@@ -63,6 +62,5 @@ private:
     void ClaimDice();
 
     Lease<RewardRise> rewardRise;
-    Tween maskTween, bodyTween;
     bool isClaimReward = false;
 };

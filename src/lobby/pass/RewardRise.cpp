@@ -25,10 +25,10 @@ void RewardRise::SetData(int type, int number) {
         std::string_view sprite;
         Color color;
     };
-    static constexpr Currency kGold{"elm27", Color::Bytes(255, 255, 102)};
-    static constexpr Currency kDiamonds{"elm28", Color::Bytes(204, 255, 51)};
-    static constexpr Currency kPieces{"elm25", Color::Hex(0x37F7FE)};
-    const Currency& currency = type == 0 ? kGold : type == 1 ? kDiamonds : kPieces;
+    static constexpr Currency kGoldLook{"elm27", Color::Bytes(255, 255, 102)};
+    static constexpr Currency kDiamondLook{"elm28", Color::Bytes(204, 255, 51)};
+    static constexpr Currency kPieceLook{"elm25", Color::Hex(0x37F7FE)};
+    const Currency& currency = type == kGold ? kGoldLook : type == kDiamonds ? kDiamondLook : kPieceLook;
     img->sprite = TPAtlasManager::GetSprite("MainUIAtlas", currency.sprite);
     textNumber->color = currency.color;
     textNumber->SetText(std::to_string(number));

@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view kFolder = "Dialog/SubPrefab/RewardDialog";
     static constexpr std::string_view kPassPool = "RewardsRise";
     static constexpr std::string_view kShopPool = "ShoppingRise";
+    // What the amount is of.
+    static constexpr int kGold = 0, kDiamonds = 1, kPieces = 2;
 
     Ref<Image> img;
     Ref<Text> textNumber;
@@ -28,7 +30,6 @@ public:
     // The position is in world units.
     static void Show(Node& parent, Vec2 position, int rewardType, int rewardNumber);
 
-    // Type 0 is gold, 1 is diamonds, and any other is box pieces.
     void SetData(int type, int number);
 
     void OnActivated() override;

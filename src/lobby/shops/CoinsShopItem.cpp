@@ -9,10 +9,10 @@
 #include "engine/draw/Text.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/MessageBoxDialog.h"
-#include "lobby/dialogs/ToastDialog.h"
 #include "lobby/widgets/ButtonExtension.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/server/UserProgressTools.h"
+#include "lobby/boxes/Price.h"
 
 void CoinsShopItem::OnStarted() {
     ButtonExtension::AddClick(*btnBuy, {this, &CoinsShopItem::Buy});
@@ -27,11 +27,10 @@ void CoinsShopItem::SetData(int idx, const InnerShopBean& bean) {
 }
 
 void CoinsShopItem::SetRewardRise() {
-    constexpr int kGoldRise = 0;
     if (!rewardRise) rewardRise = RewardRise::Take(RewardRise::kShopPool);
     rewardRise->node.SetParent(node);
     rewardRise->node.SetLocalPosition({}).SetScale(1);
-    rewardRise->SetData(kGoldRise, innerBean.content);
+    rewardRise->SetData(RewardRise::kGold, innerBean.content);
 }
 
 void CoinsShopItem::Buy() {
@@ -42,9 +41,7 @@ void CoinsShopItem::Buy() {
 }
 
 bool CoinsShopItem::CheckAffordable() const {
-    if (PlayerData::userInfo().Diamond >= innerBean.price) return true;
-    ToastDialog::ShowToast(MultiLanguageUtil::Get(TextId::NotEnoughDiamonds));
-    return false;
+    return Price{PriceEnum::Diamond, innerBean.price}.CheckAffordable();
 }
 
 void CoinsShopItem::Exchange() {

@@ -13,11 +13,10 @@
 #include "app/tasks/TaskModule.h"
 #include "engine/draw/Text.h"
 #include "framework/events/EventManager.h"
-#include "lobby/dialogs/ToastDialog.h"
 #include "lobby/shops/DailyShopItem.h"
 #include "lobby/widgets/ButtonExtension.h"
-#include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsUtil.h"
+#include "lobby/gifts/RewardAd.h"
 
 namespace {
 
@@ -87,14 +86,10 @@ void DailyShop::CheckResetBtn() {
 }
 
 void DailyShop::OnResetClick() {
-    if (!ADManager::IsCanShowAD(AdType::Reward)) {
-        ToastDialog::ShowToast(MultiLanguageUtil::Get(TextId::NoAdReady));
-        return;
-    }
     const auto notify = std::make_shared<RewardADNotify>();
     notify->onAdReward.Add(RestockForAd);
     notify->onAdReward.Add({this, &DailyShop::CheckResetBtn});
-    ADManager::ShowAD(AdType::Reward, notify, ADAnalyticsID::RefreshShop);
+    ShowRewardAd(notify, ADAnalyticsID::RefreshShop);
 }
 
 Routine DailyShop::CountDownToTomorrow() {

@@ -76,7 +76,7 @@ void DailyShopItem::ShowPrice() {
     const Price price = PriceOf(*cell);
     const bool isFree = price.priceEnum == PriceEnum::Free;
     priceImg->node.SetActive(!isFree);
-    priceImg->sprite = TPAtlasManager::GetSprite("MainUIAtlas", price.priceEnum == PriceEnum::Coin ? "elm27" : "elm28");
+    priceImg->sprite = price.CurrencyIcon();
     priceText->SetText(isFree ? MultiLanguageUtil::Get(TextId::FreeOffer) : std::to_string(price.price));
 }
 

@@ -10,7 +10,6 @@
 #include "engine/draw/Text.h"
 #include "lobby/cards/RewardDiceDialog.h"
 #include "lobby/dialogs/DialogManager.h"
-#include "lobby/dialogs/ToastDialog.h"
 #include "lobby/widgets/ButtonExtension.h"
 
 void DiceBuyDialog::OnStarted() {
@@ -32,7 +31,7 @@ void DiceBuyDialog::SetData(DiceEnum kind, int count, Price cost, Action<> after
     diceImg->sprite = dice.GetCardSpriteOfDice(kind);
     diceCountText->SetText(fmt::format("x{}", count));
     priceText->SetText(std::to_string(cost.price));
-    priceImg->sprite = TPAtlasManager::GetSprite("MainUIAtlas", cost.priceEnum == PriceEnum::Coin ? "elm27" : "elm28");
+    priceImg->sprite = cost.CurrencyIcon();
 }
 
 void DiceBuyDialog::OnBuyClick() {
@@ -48,14 +47,8 @@ void DiceBuyDialog::OnBuyClick() {
 
 bool DiceBuyDialog::Pay() const {
     // The shop never gives chips away.
-    if (price.priceEnum != PriceEnum::Coin && price.priceEnum != PriceEnum::Diamond) return false;
-
+    if (price.priceEnum == PriceEnum::Free || !price.CheckAffordable()) return false;
     UserInfo& user = PlayerData::userInfo();
-    const bool inGold = price.priceEnum == PriceEnum::Coin;
-    const bool isPaid = inGold ? user.ConsumeGold(price.price, CoinChangeReasonEnum::DailyShop)
-                               : user.ConsumeDiamond(price.price, DiamondChangeReasonEnum::DailyShop);
-    if (!isPaid) {
-        ToastDialog::ShowToast(MultiLanguageUtil::Get(inGold ? TextId::NotEnoughGold : TextId::NotEnoughDiamonds));
-    }
-    return isPaid;
+    return price.IsInGold() ? user.ConsumeGold(price.price, CoinChangeReasonEnum::DailyShop)
+                            : user.ConsumeDiamond(price.price, DiamondChangeReasonEnum::DailyShop);
 }

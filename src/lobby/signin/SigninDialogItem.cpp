@@ -4,7 +4,6 @@
 
 #include "app/config/ConfigHelper.h"
 #include "app/config/beans/LoginRewardBean.h"
-#include "app/dice/DiceModule.h"
 #include "app/language/MultiLanguageUtil.h"
 #include "app/records/PlayerData.h"
 #include "app/resources/TPAtlasManager.h"
@@ -53,10 +52,7 @@ void SigninDialogItem::ShowGift() {
 
     (type == GiftEnum::Box ? boxBtn : diceBtn)->image->sprite = Gifts::PictureOf(giftBean);
     nameText->SetText(MultiLanguageUtil::Get(giftBean.Name));
-    if (type == GiftEnum::Dice) {
-        const auto kind = static_cast<DiceEnum>(giftBean.GiftIds.at(0));
-        nameText->color = Utils::GetRareTextColor(DiceModule::Instance().GetRareEnum(kind));
-    }
+    if (type == GiftEnum::Dice) nameText->color = Utils::GetRareTextColor(Utils::GetRareEnum(Gifts::KindOf(giftBean)));
 }
 
 void SigninDialogItem::ShowAmount(const char* picture, int unitTextId) {

@@ -11,10 +11,9 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "framework/events/EventManager.h"
-#include "lobby/dialogs/ToastDialog.h"
 #include "lobby/widgets/ButtonExtension.h"
-#include "services/ads/ADManager.h"
 #include "services/analytics/AnalyticsUtil.h"
+#include "lobby/gifts/RewardAd.h"
 
 namespace {
 
@@ -84,14 +83,10 @@ void TaskDialogDailyTaskItem::RerollForFree() {
 
 void TaskDialogDailyTaskItem::RerollForAd() {
     if (PlayerData::taskInfo().todayVideoFreshDailyTaskTimes >= kAdRerollsADay) return;
-    if (!ADManager::IsCanShowAD(AdType::Reward)) {
-        ToastDialog::ShowToast(MultiLanguageUtil::Get(TextId::NoAdReady));
-        return;
-    }
     const auto onReward = [old = task, card = Ref<TaskDialogTaskItem>(this)] {
         Reroll(old, PlayerData::taskInfo().todayVideoFreshDailyTaskTimes, EventID::ON_TASK_VIDEO_FRESH, card);
     };
     const auto notify = std::make_shared<RewardADNotify>();
     notify->onAdReward.Add({kUnowned, onReward});
-    ADManager::ShowAD(AdType::Reward, notify, ADAnalyticsID::RefreshTask);
+    ShowRewardAd(notify, ADAnalyticsID::RefreshTask);
 }

@@ -8,6 +8,7 @@
 #include "framework/core/Log.h"
 #include "services/server/ServerModule.h"
 #include "services/server/UserProgress.h"
+#include "framework/tasks/CoroutineTask.h"
 
 namespace UserProgressTools {
 
@@ -48,7 +49,13 @@ void SaveProgress(bool isForce) {
     if (uploads.areHeldBack || PlayerData::serverInfo().facebookID.empty()) return;
     if (!isForce && Time::Now() - uploads.lastSaveTime < MIN_INTERVAL) return;
     uploads.lastSaveTime = Time::Now();
-    ServerModule::Instance().SaveProgress();
+    if (isForce) return ServerModule::Instance().SaveProgress();
+
+    // A task's progress asks in the middle of a purchase or a claim, and the cloud must not get half of one.
+    const auto upload = [] {
+        if (!Lasting<Uploads>().areHeldBack) ServerModule::Instance().SaveProgress();
+    };
+    TaskHelper::Create().Delay(0).Do(upload).Execute();
 }
 
 void StartAutoSave() {

@@ -16,6 +16,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/text/StringExtension.h"
 #include "playtest/driver/Playbook.h"
+#include "engine/storage/Preferences.h"
 
 namespace {
 
@@ -136,6 +137,17 @@ void ExpectRecordField(GameSession&, ScriptLine& line) {
     if (actual.Dump() != Json::Parse(line.Rest()).Dump()) throw PlaytestError("it is " + actual.Dump());
 }
 
+// A kill at this moment would lose nothing of these records.
+void ExpectSaved(GameSession&, ScriptLine& line) {
+    for (const std::string& name : StringExtension::Split(line.Rest(), " ")) {
+        WithRecord(name, [&](PlayerDataInfoBase& record) {
+            const std::string stored = Preferences::GetString(record.PrefsKey());
+            record.Save();
+            if (Preferences::GetString(record.PrefsKey()) != stored) throw PlaytestError(name + " was not saved");
+        });
+    }
+}
+
 void PrintRecords(GameSession&, ScriptLine&) {
     ForEachRecord([](const auto& record) { fmt::print("{} {}\n", NameOfRecord(record), ShownRecord(record).Dump()); });
 }
@@ -146,6 +158,7 @@ void AddRecordsSubject(Playbook& book) {
     book.AddCommands({
         {"set", "RECORD.FIELD JSON", SetRecordField},
         {"expect", "RECORD.FIELD JSON", ExpectRecordField},
+        {"saved", "RECORD...", ExpectSaved},
         {"records", "", PrintRecords},
     });
 }

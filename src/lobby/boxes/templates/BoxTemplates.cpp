@@ -13,6 +13,8 @@
 #include "lobby/boxes/TreasureBoxDialog.h"
 #include "lobby/cards/templates/CardTemplates.h"
 #include "lobby/dialogs/DialogManager.h"
+#include "lobby/shell/templates/ShellTemplates.h"
+#include "lobby/shell/UserBalancePanel.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ void BuildTreasureBoxDialog(Node& root) {
     dialog.toCoModeGo =
         kit::Amount(dialog.okBtn->node, "toCoModeGo", {0, 5}, "piece", TextId::PlayCoop, kit::kHeading).node;
     dialog.toCoModeGo->SetActive(false);
+    dialog.balance = AddBalancePanel(panel).node;
     AddChestTip(dialog, panel);
 }
 

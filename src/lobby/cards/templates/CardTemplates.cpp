@@ -13,6 +13,7 @@
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/widgets/BetterSlider.h"
 #include "lobby/widgets/ButtonLongPress.h"
+#include "lobby/shell/templates/ShellTemplates.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ void BuildDiceInfoDialog(Node& root) {
     dialog.txtDiceRare = kit::Label(panel, "txtDiceRare", {-84, 408}, 380, {}, kit::kBody.Left());
     dialog.txtDiceDesc = kit::Paragraph(panel, "txtDiceDesc", {114, 288}, {396, 184}, {}, kit::kBody.Sized(26).Left());
     AddStats(dialog, panel);
+    AddBalancePanel(panel);
 
     dialog.crit = panel.AddChild("crit", {0, -172});
     dialog.txtCrit = kit::Label(*dialog.crit, "txtCrit", {110, 0}, 400, {}, kit::kBody.Right().Tinted(kit::kGold));

@@ -147,10 +147,12 @@ void BuildPlayerLvChangeDialog(Node& root) {
 
 }  // namespace
 
-UserBalancePanel& AddBalancePanel(Node& parent, Vec2 position) {
-    auto& panel = parent.AddChild("Balance", position, {400, 52}).Add<UserBalancePanel>();
-    panel.goldTxt = kit::Pill(panel.node, "Gold", {-96, 0}, 196, "gold").text;
-    panel.diamondTxt = kit::Pill(panel.node, "Diamonds", {114, 0}, 172, "diamond").text;
+UserBalancePanel& AddBalancePanel(Node& dialogPanel) {
+    const Vec2 position{0, -dialogPanel.Size().y / 2 - 54};
+    Node& strip = kit::Picture(dialogPanel, "Balance", position, "panel", {460, 96}).node;
+    auto& panel = strip.Add<UserBalancePanel>();
+    panel.goldTxt = kit::Pill(strip, "Gold", {-96, 6}, 196, "gold").text;
+    panel.diamondTxt = kit::Pill(strip, "Diamonds", {114, 6}, 172, "diamond").text;
     return panel;
 }
 

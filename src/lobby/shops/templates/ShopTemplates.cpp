@@ -8,6 +8,7 @@
 #include "lobby/shops/DailyShop.h"
 #include "lobby/shops/DailyShopItem.h"
 #include "lobby/shops/DiceBuyDialog.h"
+#include "lobby/shell/templates/ShellTemplates.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ void BuildDiceBuyDialog(Node& root) {
     dialog.buyBtn = buy.button;
     dialog.priceImg = buy.currency;
     dialog.priceText = buy.price;
+    AddBalancePanel(panel);
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "app/records/PlayerData.h"
+#include "app/tasks/TaskModule.h"
+#include "backend/InProcessTransport.h"
+#include "playtest/driver/GameSession.h"
+#include "playtest/driver/Script.h"
+#include "support/RunApart.h"
+
+namespace {
+
+constexpr const char* kOpenSettings = "wait 0.2\ntap btnMenu\nwait 0.5\ntap settingBtn\nwait 0.6\n";
+constexpr const char* kSignIn = "tap facebookBtn\nwait 1\ntype seven purple dice\ntap btnSignIn\nwait 1\n";
+
+// Two installs that share a back end.
+class SwitchOfAccountTest : public testing::Test {
+protected:
+    void Play(uint32_t install, const std::function<void(GameSession&)>& run) {
+        RunApart([&] {
+            GameSession session({install, home.Path() / std::to_string(install), home.Path() / "backend"});
+            session.Launch();
+            session.Wait(1);
+            run(session);
+        });
+    }
+
+    static void TakeOverTheOtherAccount(GameSession& session) {
+        PlayScript(session, std::string(kOpenSettings) + kSignIn + "tap btnConfirm\nwait 2");
+    }
+
+    TemporaryFolder home;
+};
+
+TEST_F(SwitchOfAccountTest, EveryPageShowsTheOtherAccount) {
+    Play(1, [](GameSession& session) {
+        UserInfo& user = PlayerData::userInfo();
+        PlayerData::accountInfo().nickname = "Veteran";
+        PlayerData::battleInfo().SetNumPVPA(12);
+        PlayerData::shopInfo().dailyShopCells[0]->isClaimed = true;
+        user.Gold = 4321;
+        user.Grail = user.MaxGrail = 60;
+        user.playerLv = 2;
+        user.NormalPass[0] = PassNodeState::Claimed;
+        DiceBagInfo& bag = PlayerData::diceBagInfo();
+        bag.AddDice(DiceEnum::DICE_POISON, 7);
+        bag.curGroupIdx = 2;
+        bag.CurGroup().items[4] = DiceEnum::DICE_POISON;
+        PlayScript(session, std::string(kOpenSettings) + kSignIn);
+    });
+    Play(2, [](GameSession& session) {
+        // It is about to place a die that the other account does not have.
+        PlayerData::diceBagInfo().AddDice(DiceEnum::DICE_IRON, 1);
+        PlayScript(session, "tap tabDice\nwait 1\ntap UnlockRoot/DiceDisPlayGo/DICE_IRON\nwait 0.5\ntap btnUse");
+        TakeOverTheOtherAccount(session);
+        EXPECT_FALSE(session.Find("dragDiceItemRoot"));
+        PlayScript(session, R"(
+            tap btnOk
+            wait 0.6
+            tap SettingDialog/Content/closeBtn
+            wait 0.6
+            tap urSettingCloseBtn
+            wait 0.2
+            reads btnPlayer/nicknameTxt Veteran
+            reads TopBar/Gold/Text 4321
+            reads grailSld/Label 60
+            until LockRoot/DiceDisPlayGo/DICE_IRON 0
+            until diceItemRoot/DiceDisPlayGo/DICE_POISON 0
+            until deckRow/DiceDisPlayGo/DICE_POISON 0
+            until DailyShop/Shelf/1/soldMark 0
+            until taskBtn 0
+            until trainBtn 0
+            tap tabBattle
+            wait 1
+            tap NormalRow/0
+            expect UserInfo.Gold 4321
+            wait 0.2
+            tap VipRow/1
+            expect UserInfo.VipPass.1 2
+            wait 0.2
+            tap btnPlayer
+            wait 0.6
+            reads Level2/Trophies/Text 60
+            reads Level2/playerLvView/Text 2)");
+    });
+}
+
+TEST_F(SwitchOfAccountTest, AnUploadThatATaskSetsOffCarriesTheWholePurchase) {
+    Play(1, [](GameSession& session) {
+        PlayerData::battleInfo().SetNumPVPA(GameConfig::TASK_UNLOCK_AFTER_BATTLE);
+        TaskModule::Instance().CheckUnlock();
+        PlayerData::taskInfo().dailyTasks[0] = std::make_shared<Task>(TaskCellBean{
+            .id = 1204, .taskType = TaskType::GetDicePiece, .taskNeedTimes = 50, .taskItemId = TaskCellBean::kAnyItem, .taskBattleType = TaskBattleType::None, .awardsLevel = 2});
+        TaskModule::Instance().OnTaskProgressCovert();
+        PlayerData::userInfo().Gold = 5000;
+        PlayScript(session, std::string("wait 2\ntap btnOk\nwait 0.6\n") + kOpenSettings + kSignIn + R"(
+            tap SettingDialog/Content/closeBtn
+            wait 0.6
+            tap urSettingCloseBtn
+            wait 0.2
+            tap tabShop
+            wait 16
+            tap DailyShop/Shelf/2
+            wait 0.6
+            tap buyBtn
+            wait 1)");
+        // Or leaving would upload once more.
+        session.SetNetwork(false);
+    });
+    Play(2, [](GameSession& session) {
+        TakeOverTheOtherAccount(session);
+        EXPECT_LT(PlayerData::userInfo().Gold, 5000);
+        EXPECT_TRUE(PlayerData::shopInfo().dailyShopCells[1]->isClaimed);
+    });
+}
+
+TEST(SettingsDialogTest, ItsLinksLeadToThreePagesThatExist) {
+    GameSession session;
+    session.Launch();
+    PlayScript(session, std::string("wait 1\n") + kOpenSettings);
+    for (const auto& [link, subject] :
+         {std::pair{"privacyPolicyBtn", "Privacy"}, {"termsServiceBtn", "Terms"}, {"chestDetailsBtn", "Wooden Chest"}}) {
+        session.Tap(link);
+        session.Wait(0.2);
+        ASSERT_EQ(session.openedUrls.size(), 1u) << link;
+        session.Wire().Start({}, {.url = std::exchange(session.openedUrls, {}).front()});
+        EXPECT_THAT(session.Wire().Transfer().back().response.body, testing::HasSubstr(subject));
+    }
+}
+
+}  // namespace
