@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Image.h"
 #include "framework/events/EventManager.h"
-#include "lobby/widgets/ButtonExtension.h"
 #include "lobby/gifts/RewardAd.h"
+#include "lobby/widgets/ButtonExtension.h"
 
 namespace {
 

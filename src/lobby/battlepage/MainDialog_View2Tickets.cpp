@@ -9,10 +9,10 @@
 #include "engine/draw/Text.h"
 #include "framework/events/EventManager.h"
 #include "lobby/battlepage/MainDialog_View2.h"
+#include "lobby/boxes/Price.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/MessageBoxDialog.h"
 #include "lobby/widgets/ButtonExtension.h"
-#include "lobby/boxes/Price.h"
 
 namespace {
 

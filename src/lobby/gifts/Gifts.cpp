@@ -48,8 +48,7 @@ void GrantAtOnce(const GiftBean& gift, Source source, Node& screen, Vec2 risesFr
         case GiftEnum::Dice:
             PlayerData::diceBagInfo().AddDice(KindOf(gift), 1);
             return DialogManager::Open<RewardDiceDialog>(kRewardLayer)->RewardSingleDice(KindOf(gift));
-        default:
-            Reject(gift);
+        default: Reject(gift);
     }
 }
 
@@ -68,18 +67,12 @@ DiceEnum KindOf(const GiftBean& gift) {
 
 Sprite PictureOf(const GiftBean& gift) {
     switch (gift.GiftType) {
-        case GiftEnum::Coin:
-            return TPAtlasManager::GetSprite("MainUIAtlas", "elm27");
-        case GiftEnum::Diamond:
-            return TPAtlasManager::GetSprite("MainUIAtlas", "elm28");
-        case GiftEnum::BoxPieces:
-            return TPAtlasManager::GetSprite("MainUIAtlas", "elm25");
-        case GiftEnum::Dice:
-            return DiceModule::Instance().GetCardSpriteOfDice(KindOf(gift));
-        case GiftEnum::Box:
-            return TPAtlasManager::GetSprite("ItemAtlas", gift.Icon);
-        default:
-            Reject(gift);
+        case GiftEnum::Coin: return TPAtlasManager::GetSprite("MainUIAtlas", "elm27");
+        case GiftEnum::Diamond: return TPAtlasManager::GetSprite("MainUIAtlas", "elm28");
+        case GiftEnum::BoxPieces: return TPAtlasManager::GetSprite("MainUIAtlas", "elm25");
+        case GiftEnum::Dice: return DiceModule::Instance().GetCardSpriteOfDice(KindOf(gift));
+        case GiftEnum::Box: return TPAtlasManager::GetSprite("ItemAtlas", gift.Icon);
+        default: Reject(gift);
     }
 }
 

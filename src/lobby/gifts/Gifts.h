@@ -5,9 +5,9 @@
 
 #include "app/config/beans/GiftBean.h"
 #include "app/enums/ChangeReasonEnums.h"
+#include "app/enums/DiceEnum.h"
 #include "engine/core/Action.h"
 #include "engine/draw/Sprite.h"
-#include "app/enums/DiceEnum.h"
 
 class Node;
 

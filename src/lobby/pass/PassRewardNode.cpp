@@ -19,12 +19,12 @@
 #include "lobby/cards/RewardDiceDialog.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/ToastDialog.h"
+#include "lobby/gifts/ClaimLook.h"
+#include "lobby/gifts/Gifts.h"
 #include "lobby/pass/RewardRise.h"
 #include "lobby/widgets/ButtonExtension.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/server/UserProgressTools.h"
-#include "lobby/gifts/Gifts.h"
-#include "lobby/gifts/ClaimLook.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ void PassRewardNode::OnGetReward() {
     isClaimReward = true;
     StoredState() = PassNodeState::Claimed;
     PlayerData::SaveAll();
-    AnalyticsUtil::LogForPlayer("Battlepass_RewardClaim", {{"passreward_id", idx}, {"passreward_type", isNormal ? 0 : 1}});
+    AnalyticsUtil::LogForPlayer("Battlepass_RewardClaim",
+                                {{"passreward_id", idx}, {"passreward_type", isNormal ? 0 : 1}});
     UserProgressTools::SaveProgress(false);
     Delay(*this, duration).Do({this, &PassRewardNode::SetNodeState}).Execute();
 }

@@ -7,12 +7,12 @@
 #include "app/resources/TPAtlasManager.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
+#include "lobby/boxes/Price.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/MessageBoxDialog.h"
 #include "lobby/widgets/ButtonExtension.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/server/UserProgressTools.h"
-#include "lobby/boxes/Price.h"
 
 void CoinsShopItem::OnStarted() {
     ButtonExtension::AddClick(*btnBuy, {this, &CoinsShopItem::Buy});

@@ -13,10 +13,10 @@
 #include "app/tasks/TaskModule.h"
 #include "engine/draw/Text.h"
 #include "framework/events/EventManager.h"
+#include "lobby/gifts/RewardAd.h"
 #include "lobby/shops/DailyShopItem.h"
 #include "lobby/widgets/ButtonExtension.h"
 #include "services/analytics/AnalyticsUtil.h"
-#include "lobby/gifts/RewardAd.h"
 
 namespace {
 

@@ -30,8 +30,7 @@ GiftBean GoodsOf(const DailyShopCell& offer) {
             return {.GiftType = GiftEnum::Diamond, .Num = offer.itemNum, .Name = ToInt(TextId::Diamonds)};
         case DailyShopEnum::Dice:
             return {.GiftType = GiftEnum::Dice, .GiftIds = {offer.itemId}, .Num = offer.itemNum, .Name = offer.itemId};
-        default:
-            return ToGift(*offer.ItemList());
+        default: return ToGift(*offer.ItemList());
     }
 }
 

@@ -11,9 +11,9 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "framework/events/EventManager.h"
+#include "lobby/gifts/RewardAd.h"
 #include "lobby/widgets/ButtonExtension.h"
 #include "services/analytics/AnalyticsUtil.h"
-#include "lobby/gifts/RewardAd.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Lasting.h"
 #include "framework/core/Log.h"
+#include "framework/tasks/CoroutineTask.h"
 #include "services/server/ServerModule.h"
 #include "services/server/UserProgress.h"
-#include "framework/tasks/CoroutineTask.h"
 
 namespace UserProgressTools {
 
@@ -59,8 +59,9 @@ void SaveProgress(bool isForce) {
 }
 
 void StartAutoSave() {
-    TimerManager::Start("DataBagTools_AutoSave", [] { SaveProgress(false); }, kSecondsBeforeFirstAutoSave,
-                        AUTO_SAVE_INTERVAL, TimerManager::kEndless);
+    TimerManager::Start(
+        "DataBagTools_AutoSave", [] { SaveProgress(false); }, kSecondsBeforeFirstAutoSave, AUTO_SAVE_INTERVAL,
+        TimerManager::kEndless);
 }
 
 bool CoverUserProgress(std::string_view data, bool isForce) {

@@ -88,8 +88,13 @@ TEST_F(SwitchOfAccountTest, AnUploadThatATaskSetsOffCarriesTheWholePurchase) {
     Play(1, [](GameSession& session) {
         PlayerData::battleInfo().SetNumPVPA(GameConfig::TASK_UNLOCK_AFTER_BATTLE);
         TaskModule::Instance().CheckUnlock();
-        PlayerData::taskInfo().dailyTasks[0] = std::make_shared<Task>(TaskCellBean{
-            .id = 1204, .taskType = TaskType::GetDicePiece, .taskNeedTimes = 50, .taskItemId = TaskCellBean::kAnyItem, .taskBattleType = TaskBattleType::None, .awardsLevel = 2});
+        PlayerData::taskInfo().dailyTasks[0] =
+            std::make_shared<Task>(TaskCellBean{.id = 1204,
+                                                .taskType = TaskType::GetDicePiece,
+                                                .taskNeedTimes = 50,
+                                                .taskItemId = TaskCellBean::kAnyItem,
+                                                .taskBattleType = TaskBattleType::None,
+                                                .awardsLevel = 2});
         TaskModule::Instance().OnTaskProgressCovert();
         PlayerData::userInfo().Gold = 5000;
         PlayScript(session, std::string("wait 2\ntap btnOk\nwait 0.6\n") + kOpenSettings + kSignIn + R"(
@@ -117,8 +122,9 @@ TEST(SettingsDialogTest, ItsLinksLeadToThreePagesThatExist) {
     GameSession session;
     session.Launch();
     PlayScript(session, std::string("wait 1\n") + kOpenSettings);
-    for (const auto& [link, subject] :
-         {std::pair{"privacyPolicyBtn", "Privacy"}, {"termsServiceBtn", "Terms"}, {"chestDetailsBtn", "Wooden Chest"}}) {
+    for (const auto& [link, subject] : {std::pair{"privacyPolicyBtn", "Privacy"},
+                                        {"termsServiceBtn", "Terms"},
+                                        {"chestDetailsBtn", "Wooden Chest"}}) {
         session.Tap(link);
         session.Wait(0.2);
         ASSERT_EQ(session.openedUrls.size(), 1u) << link;

@@ -13,10 +13,10 @@
 #include "app/tasks/TaskModule.h"
 #include "battle/modes/coop/PVEBattleData.h"
 #include "battle/modes/rounds/RoundBattleData.h"
+#include "engine/storage/Preferences.h"
 #include "framework/events/EventManager.h"
 #include "framework/text/StringExtension.h"
 #include "playtest/driver/Playbook.h"
-#include "engine/storage/Preferences.h"
 
 namespace {
 

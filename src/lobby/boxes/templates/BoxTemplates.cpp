@@ -13,8 +13,8 @@
 #include "lobby/boxes/TreasureBoxDialog.h"
 #include "lobby/cards/templates/CardTemplates.h"
 #include "lobby/dialogs/DialogManager.h"
-#include "lobby/shell/templates/ShellTemplates.h"
 #include "lobby/shell/UserBalancePanel.h"
+#include "lobby/shell/templates/ShellTemplates.h"
 
 namespace {
 
@@ -149,7 +149,8 @@ Node& AddSummary(RewardDialog& dialog, Node& content) {
         dialog.items.emplace_back(slot);
         if (index == 0) kit::Icon(slot, "Gold", {0, 27}, {"MainUIAtlas", "coin03"}, 136);
         if (index > 0) {
-            for (const float y : {108.0f, -54.0f}) kit::Picture(slot, "Plate", {0, y}, "pill", {148, 34}).detailScale = 0.65f;
+            for (const float y : {108.0f, -54.0f})
+                kit::Picture(slot, "Plate", {0, y}, "pill", {148, 34}).detailScale = 0.65f;
             kit::Label(slot, "Rare", {0, 108}, 144, {}, kit::kSmall);
             kit::Label(slot, "DiceName", {0, -54}, 144, {}, kit::kSmall);
             AddNewTag(slot, "New", {-48, 76});

@@ -11,9 +11,9 @@
 #include "lobby/cards/RewardDiceDialog.h"
 #include "lobby/cards/UpgradeableHint.h"
 #include "lobby/dialogs/DialogManager.h"
+#include "lobby/shell/templates/ShellTemplates.h"
 #include "lobby/widgets/BetterSlider.h"
 #include "lobby/widgets/ButtonLongPress.h"
-#include "lobby/shell/templates/ShellTemplates.h"
 
 namespace {
 

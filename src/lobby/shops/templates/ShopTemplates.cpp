@@ -3,12 +3,12 @@
 #include "engine/ui/GridLayout.h"
 #include "kit/Kit.h"
 #include "lobby/dialogs/DialogManager.h"
+#include "lobby/shell/templates/ShellTemplates.h"
 #include "lobby/shops/BoxShop.h"
 #include "lobby/shops/CoinsShop.h"
 #include "lobby/shops/DailyShop.h"
 #include "lobby/shops/DailyShopItem.h"
 #include "lobby/shops/DiceBuyDialog.h"
-#include "lobby/shell/templates/ShellTemplates.h"
 
 namespace {
 
@@ -152,7 +152,8 @@ void BuildDiceBuyDialog(Node& root) {
     kit::Sparkles(panel, kCardAt, {380, 280});
     kit::Label(panel, "Note", {0, -102}, 500, TextId::BuyChipsNote, kit::kNote);
 
-    const auto buy = kit::PriceButton(panel, "buyBtn", {0, -216}, kit::kConfirm.Sized({300, 124}), {}, TextId::BuyChips);
+    const auto buy =
+        kit::PriceButton(panel, "buyBtn", {0, -216}, kit::kConfirm.Sized({300, 124}), {}, TextId::BuyChips);
     dialog.buyBtn = buy.button;
     dialog.priceImg = buy.currency;
     dialog.priceText = buy.price;
