@@ -196,6 +196,12 @@ void MainDialog_View1::ResetContent() {
     if (IsPlacing()) OnChangeToDragInField(false);
 }
 
+void MainDialog_View1::ScrollToTop() {
+    scrollRect->StopMovement();
+    scrolling.Kill();
+    content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
+}
+
 void MainDialog_View1::HideTip() {
     disPlayTip->Hide();
 }

@@ -66,6 +66,7 @@ public:
     void ResetContent();
     void HideTip();
     void OnClickBg() { HideTip(); }
+    void ScrollToTop();
     // Puts back what the tutorial lifted.
     void AmendCanvas();
     // Explains critical damage.

@@ -52,6 +52,8 @@ void GuideDialog::AfterPageSettles(float seconds, void (GuideDialog::*lesson)())
 
 void GuideDialog::SwitchArrayPage() {
     AnalyticsUtil::Log("step_new_normal_190");
+    // The page cannot be scrolled during the lessons, so the new die has to be in view from the start.
+    CollectionPage().ScrollToTop();
     CollectionPage().scrollRect->SetEnabled(false);
     PageView::Instance->PageTo(BottomMenu::kCollectionPage);
     MoveToNext();
