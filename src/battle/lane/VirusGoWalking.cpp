@@ -14,6 +14,7 @@
 #include "battle/screens/views/FighterView.h"
 #include "engine/core/Console.h"
 #include "lobby/dialogs/DialogManager.h"
+#include "lobby/dialogs/LoadingDialog.h"
 #include "lobby/guide/DangerGuideDialog.h"
 #include "sdk/CrashReport.h"
 
@@ -100,6 +101,8 @@ void VirusGo::TakeLives() {
 
 void VirusGo::ShowDangerGuide() {
     GameManager::instance->PauseGame();
+    // The screen that hides the making up of an absence would stand still over the guide, which alone ends the pause.
+    DialogManager::Close<LoadingDialog>();
     // The battle may be swept away while the guide is up.
     const auto letThrough = [virus = Lease<VirusGo>(this)] {
         if (VirusGo* waiting = virus) {

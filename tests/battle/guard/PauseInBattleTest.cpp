@@ -74,6 +74,19 @@ TEST_F(PauseInBattleTest, AShortAbsenceIsMadeUpFastAndSilently) {
     }
 }
 
+TEST_F(PauseInBattleTest, TheFirstWarningOfALostHeartIsNotBuriedUnderTheCatchUp) {
+    Stage();
+    PlayerData::counterInfo().DownDangerGuideTimes = 0;
+    Spawn({.distance = 9.5f, .speed = 1});
+    session.Away(8);
+    ASSERT_TRUE(session.Find("LoadingDialog"));
+    session.WaitFor("DangerGuideDialog", 1);
+    Wait(3);
+    session.Tap("downCloseBtn");
+    Wait(1);
+    ExpectNormalPlay();
+}
+
 TEST_F(PauseInBattleTest, TheSpeedComesBackEvenIfTheBattleEndsMeanwhile) {
     Stage();
     session.Away(2);
