@@ -15,7 +15,7 @@ protected:
     static constexpr float kMiddle = 5;
     static constexpr float kForever = MagicFieldGo::kForever;
 
-    FieldTest() { Stage(); }
+    FieldTest() { Stage({.otherDeck = {DICE_FIRE}}); }
 
     static MagicFieldManager& Fields() { return *MagicFieldManager::instance; }
     static Vec2 PlaceOf(const VirusGo& virus) { return virus.node.WorldPosition(); }
