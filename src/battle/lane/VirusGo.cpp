@@ -22,7 +22,7 @@ constexpr Vec2 kBountyOffset{0.4f, 0};
 
 // A number that the label cannot hold in one row, even at its smallest, goes on in further rows of about equal length.
 std::string InRows(std::string digits) {
-    constexpr size_t kMostInARow = 11;
+    constexpr size_t kMostInARow = 8;
     const size_t count = digits.size();
     const size_t rows = (count + kMostInARow - 1) / kMostInARow;
     for (size_t row = rows - 1; row > 0; --row) digits.insert(count * row / rows, 1, '\n');

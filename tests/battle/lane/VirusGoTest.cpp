@@ -130,7 +130,7 @@ TEST_F(VirusGoTest, CracksAndTheLaneOwnersCriticalFactorRaiseAHitAndOverkillIsNo
 TEST_F(VirusGoTest, TheLabelHoldsEveryDigitHoweverManyThereAre) {
     Stage();
     for (const MonsterEnum kind : {MONSTER_NORMAL, MONSTER_BOSS_KNIGHT}) {
-        for (const size_t length : {1, 11, 12, 22, 24, 45}) {
+        for (const size_t length : {1, 8, 9, 16, 17, 45}) {
             std::string digits;
             while (digits.size() < length) digits += "8049"[digits.size() % 4];
             const Text& label = *Spawn({.kind = kind, .hp = BigInt(digits)}).txtHp;

@@ -112,7 +112,7 @@ TEST_F(BattleScreensTest, ASurrenderConfirmedDuringTheRouletteStaysFinal) {
     EXPECT_EQ(battle.Data().state, PVPBattleState::SETTLEMENT);
     EXPECT_EQ(PlayerData::userInfo().loseNum, 1);
     EXPECT_FALSE(session.Find("randomBoss"));
-    EXPECT_THAT(session.FindAll("downEnvView/Hearts/Place/Heart"), testing::IsEmpty());
+    EXPECT_THAT(session.FindAll("Hearts/Lower/Place/Heart"), testing::IsEmpty());
 }
 
 TEST_F(BattleScreensTest, TheFlagIsDeafOutsideFightsAndEarlyInTheTutorial) {

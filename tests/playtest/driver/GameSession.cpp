@@ -4,6 +4,7 @@
 
 #include "app/records/PlayerData.h"
 #include "backend/InProcessTransport.h"
+#include "engine/core/Faults.h"
 #include "engine/draw/Text.h"
 #include "engine/system/Browser.h"
 #include "engine/ui/Input.h"
@@ -194,4 +195,9 @@ Offscreen& GameSession::Display() {
 void GameSession::Shot(const std::filesystem::path& file) {
     Display().Capture().SavePng(file);
     ++shotCount;
+    VisitActiveNodes(Node::Stage(), [&](const Node& node, int) {
+        const auto* label = node.Get<Text>();
+        if (!label || !label->Overflows()) return;
+        Faults::Report(fmt::format("{}: {:?} does not fit in {}", file.string(), label->GetText(), node.Path()));
+    });
 }

@@ -80,6 +80,7 @@ public:
 
     // Made on first use: a session that draws nothing loads no pixels.
     Offscreen& Display();
+    // A label that does not fit its box in the picture is a fault.
     void Shot(const std::filesystem::path& file);
     int ShotCount() const { return shotCount; }
 

@@ -25,8 +25,9 @@ Node& SheetOfCells::AddCell(const std::string& label) {
     const int index = page.ChildCount();
     const Vec2 fromTopLeft = (Vec2(index % columns, index / columns) + 0.5f) * cellSize;
     Node& cell = page.AddChild(label, (fromTopLeft - kCanvasSize / 2.0f) * Vec2(1, -1));
-    cell.AddChild("Label", {0, (kCellLabelHeight - cellSize.y) / 2}, {cellSize.x, kCellLabelHeight})
-        .Add<Text>(label, kCellLabelSize)
-        .shrinkToFit = true;
+    Text& name = cell.AddChild("Label", {0, (kCellLabelHeight - cellSize.y) / 2}, {cellSize.x, kCellLabelHeight})
+                     .Add<Text>(label, kCellLabelSize);
+    name.shrinkToFit = true;
+    name.minSize = 6;
     return cell.AddChild("Content", {0, kCellLabelHeight / 2});
 }

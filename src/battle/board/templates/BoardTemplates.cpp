@@ -53,7 +53,7 @@ Node& AddDiceEffectNode(Node& parent, std::string name) {
     return parent.AddChild(std::move(name)).SetScale(kDiceBuildScale);
 }
 
-void BuildDice(Node& root) {
+void BuildDice(Node& root, DiceEnum kind) {
     // The whole of its station, so that a drop between two dice still finds one.
     root.SetSize(Vec2(kStationPitch * kDiceBuildScale));
     root.catchesPointer = true;
@@ -66,6 +66,8 @@ void BuildDice(Node& root) {
     dice.basePlateImg = kit::Picture(content, "BasePlate", {}, {}, kPlateSize);
     dice.effectNodeAvatar = AddDiceEffectNode(content, "effectNodeAvatar");
     dice.barrelNode = content.AddChild("barrelNode");
+    // Other looks leave the pips showing, but a reel cannot be read through them.
+    if (kind == DiceEnum::DICE_SLOTS) dice.effectNodeAvatar->MoveToFront();
     dice.effectNode = AddDiceEffectNode(root, "effectNode");
     dice.mask = kit::Picture(root, "mask", {}, {}, kPlateSize).node;
     dice.mask->SetActive(false);
@@ -119,7 +121,8 @@ Image& AddDicePicture(Node& parent, Vec2 position, DiceEnum kind, int pips, floa
 
 void RegisterBoardTemplates() {
     for (const DiceEnum kind : EnumValues<DiceEnum>()) {
-        Templates::Register(fmt::format("PoolPrototype/Dice/DiceGo{}", ToInt(kind)), BuildDice);
+        Templates::Register(fmt::format("PoolPrototype/Dice/DiceGo{}", ToInt(kind)),
+                            [kind](Node& root) { BuildDice(root, kind); });
     }
     for (int pips = 1; pips <= GameConfig::MAX_MERGE_LV; ++pips) {
         Templates::Register(fmt::format("{}/{}", BarrelGo::kFolder, BarrelGo::NameOf(pips)),

@@ -64,6 +64,18 @@ constexpr VirusKind kVirusKinds[] = {
     {"VirusSnake", AddBoss<SnakeKingBoss>, 116, {.stride = 0.2f, .hop = 0, .sway = 9, .squash = 0.04f}},
 };
 
+// On a tag of its own, a number covers the next virus's in a crowd instead of running into it.
+Text& AddHitPointTag(Node& virus, Vec2 position, Vec2 size) {
+    Node& tag = kit::Picture(virus, "Tag", position, {"BattleFieldAtlas", "tag"}, size).node;
+    const float width = size.x - 8;
+    Text& label = kit::Label(tag, "txtHp", {}, width, {}, kit::kSmall.Sized(0.86f * size.y));
+    // Any height: a vast number takes several rows.
+    label.node.SetSize({width, 0});
+    label.lineSpacing = 1;
+    label.shadow = 0;
+    return label;
+}
+
 void BuildVirus(Node& root, const VirusKind& kind) {
     VirusGo& virus = kind.add(root);
     root.Add<VirusGait>(kind.gait);
@@ -76,11 +88,7 @@ void BuildVirus(Node& root, const VirusKind& kind) {
     virus.icon = kit::Picture(footing, "icon", {}, {}, Vec2(size));
     virus.icon->node.SetPivot({0.5f, kFooting});
     virus.effectNode = root.AddChild("effectNode");
-    const float labelWidth = isBig ? 96 : 76;
-    virus.txtHp = kit::Label(root, "txtHp", {0, -0.28f * size}, labelWidth, {}, kit::kSmall.Sized(isBig ? 27 : 22));
-    // Any height: a vast number takes several rows.
-    virus.txtHp->node.SetSize({labelWidth, 0});
-    virus.txtHp->lineSpacing = 1;
+    virus.txtHp = AddHitPointTag(root, {0, -0.32f * size}, isBig ? Vec2{92, 30} : Vec2{62, 23});
 
     virus.bodyCollider = root.AddChild(std::string(VirusGo::kBodyName));
     virus.bodyCollider->Add<CircleCollider>(ColliderRole::Body, isBig ? kBossRadius : kVirusRadius);

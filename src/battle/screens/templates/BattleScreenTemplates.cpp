@@ -52,7 +52,8 @@ SidePlan CoopPlan() {
             {.centre = {0, -215}, .isRival = false, .edgeStations = {0, 1, 2, 3, 4, 5, 10}}};
 }
 
-// The layers of a battle screen that the modes fill, from back to front. Between the last two lies all that moves.
+// The layers of a battle screen that the modes fill, from back to front. All that moves lies between the first two,
+// so that no crowd of viruses or numbers can hide the clock or the hearts.
 struct ScreenLayers {
     Node& ground;
     Node& signs;
@@ -83,13 +84,13 @@ ScreenLayers BuildBattleScreen(Node& root, BattleScreen& screen, BattleMapView& 
     map.effectRootBg = field.AddChild("effectRootBg");
     fields.containerLow = field.AddChild("containerLow");
     Node& sides = field.AddChild("Sides");
-    Node& signs = field.AddChild("Signs");
     map.monsterRoot = field.AddChild("monsterRoot");
     fields.containerHigh = field.AddChild("containerHigh");
     field.AddChild("Bullets").Add<BulletManager>();
     map.effectRoot = field.AddChild("effectRoot");
     Node& air = field.AddChild("Air");
     field.AddChild("Numbers").Add<HUDManager>();
+    Node& signs = field.AddChild("Signs");
 
     screen.upFighterView = AddSide(sides, "upFighterView", plan.Mirrored(), air);
     screen.downFighterView = AddSide(sides, "downFighterView", plan, air);
@@ -107,17 +108,21 @@ Node& AddDuelLane(Node& ground, const SidePlan& plan) {
     return AddKeep(ground, isMine ? "downEndImg" : "upEndImg", plan.lane.back(), isMine ? "keep_blue" : "keep_red");
 }
 
+Node& AddHeartRack(Node& signs) {
+    return signs.AddChild("Hearts", {290, 0});
+}
+
 // `side` is 1 for the upper side and -1 for the lower.
 template <std::derived_from<FighterPVPView> View>
-View& AddLives(Node& signs, float side) {
-    Node& node = signs.AddChild(side > 0 ? "upEnvView" : "downEnvView");
+View& AddLives(Node& ground, Node& hearts, float side) {
+    Node& node = ground.AddChild(side > 0 ? "upEnvView" : "downEnvView");
     auto& view = node.Add<View>();
     view.monsterProgress = kit::Picture(node, "monsterProgress", {0, side * 45}, "round", {22, 6}, kit::kGold);
     view.monsterProgress->detailScale = 0.1f;
     view.monsterProgress->node.SetActive(false);
-    Node& hearts = node.AddChild("Hearts", {290, side * 19});
+    Node& row = hearts.AddChild(side > 0 ? "Upper" : "Lower", {0, side * 19});
     for (size_t i = 0; i < view.HP.size(); ++i) {
-        Node& place = kit::Icon(hearts, "Place", {(static_cast<float>(i) - 1) * 46, 0}, "heart_empty", 42).node;
+        Node& place = kit::Icon(row, "Place", {(static_cast<float>(i) - 1) * 46, 0}, "heart_empty", 42).node;
         view.HP[i] = kit::Icon(place, "Heart", {}, "heart", 42).node;
     }
     return view;
@@ -142,8 +147,9 @@ void BuildBattleFieldDialog(Node& root) {
     const ScreenLayers layers = BuildBattleScreen(root, dialog, root.Add<BattleMapPVPView>(), plan);
     dialog.upEndImg = AddDuelLane(layers.ground, plan.Mirrored());
     dialog.downEndImg = AddDuelLane(layers.ground, plan);
-    dialog.upEnvView = AddLives<FighterPVPView>(layers.signs, 1);
-    dialog.downEnvView = AddLives<FighterPVPView>(layers.signs, -1);
+    Node& hearts = AddHeartRack(layers.signs);
+    dialog.upEnvView = AddLives<FighterPVPView>(layers.ground, hearts, 1);
+    dialog.downEnvView = AddLives<FighterPVPView>(layers.ground, hearts, -1);
     AddRoundControls(layers, dialog, "flag");
 }
 
@@ -152,14 +158,12 @@ void BuildPracticeFieldDialog(Node& root) {
     const SidePlan plan = DuelPlan();
     const ScreenLayers layers = BuildBattleScreen(root, dialog, root.Add<BattleMapPVPView>(), plan, false);
     AddDuelLane(layers.ground, plan);
-    dialog.upEnvView = AddLives<FighterPracticeView>(layers.signs, 1);
-    dialog.downEnvView = AddLives<FighterPVPView>(layers.signs, -1);
+    Node& hearts = AddHeartRack(layers.signs);
+    dialog.upEnvView = AddLives<FighterPracticeView>(layers.ground, hearts, 1);
+    dialog.downEnvView = AddLives<FighterPVPView>(layers.ground, hearts, -1);
     // Nobody plays the upper side, but abilities that reach across still need its board to be set up.
     dialog.upFighterView->node.alpha = 0;
-    for (Node* unused :
-         {&dialog.upDetailView->node, &dialog.upEnvView->node, dialog.downEnvView->node.Find("Hearts")}) {
-        unused->SetActive(false);
-    }
+    for (Node* unused : {&dialog.upDetailView->node, &dialog.upEnvView->node, &hearts}) unused->SetActive(false);
     AddDamageTable(layers.front);
     AddPlainDamageTable(layers.front);
     AddRoundControls(layers, dialog, "home");

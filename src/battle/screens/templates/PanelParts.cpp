@@ -20,8 +20,10 @@ UIBattleDiceUpgradeView& AddDeckBadge(Node& parent, std::string name, Vec2 posit
     Node& node = parent.AddChild(std::move(name), position);
     auto& badge = node.Add<UIBattleDiceUpgradeView>();
     badge.diceImg = kit::Icon(node, "diceImg", {}, {}, side);
-    badge.upgradeLvTxt = kit::Label(node, "upgradeLvTxt", {0, levelY}, side, {}, kit::kSmall);
-    badge.upgradeLvTxt->outline = 0.16f;
+    // The player's levels are written in the colour of the die, against which they would be lost.
+    kit::Picture(node, "Tag", {0, levelY}, {"BattleFieldAtlas", "tag"});
+    badge.upgradeLvTxt = kit::Label(node, "upgradeLvTxt", {0, levelY}, 52, {}, kit::kSmall.Sized(20));
+    badge.upgradeLvTxt->shadow = 0;
     return badge;
 }
 
@@ -35,8 +37,8 @@ UIBattleMDiceUpgradeView& AddPowerUpButton(Node& desk, int index) {
     view.upgradeBtn = button;
     view.mask = kit::Picture(face, "mask", {}, button.image->sprite, kSize, kit::kInk.WithAlpha(0.55f));
     view.mask->detailScale = button.image->detailScale;
-    view.view = AddDeckBadge(face, "view", {0, 24}, 78, -32);
-    const auto cost = kit::Amount(face, "Cost", {0, -37}, "sp", {}, kit::kBody.Sized(25));
+    view.view = AddDeckBadge(face, "view", {0, 27}, 74, -34);
+    const auto cost = kit::Amount(face, "Cost", {0, -38}, "sp", {}, kit::kBody.Sized(25));
     view.costSpImg = cost.icon;
     view.costSpTxt = cost.text;
     view.upgradeIcon = kit::Icon(face, "upgradeIcon", {48, 44}, "upgrade", 44).node;
@@ -71,7 +73,7 @@ FighterEView& AddHeader(Node& parent, FighterView& side) {
     AddNameTag(header, {-330, 614}, 240, side);
     for (int i = 0; i < DiceGroup::kSize; ++i) {
         const Vec2 position{14 + static_cast<float>(i) * 78, 620};
-        view.upgradeViews.emplace_back(AddDeckBadge(header, fmt::format("entry{}", i), position, 70, -43));
+        view.upgradeViews.emplace_back(AddDeckBadge(header, fmt::format("entry{}", i), position, 70, -45));
     }
     return view;
 }
@@ -84,6 +86,6 @@ FighterMView& AddDesk(Node& parent, FighterView& side) {
     view.spBalanceTxt->size = kit::kHeading.size;
     AddBuyButton(desk, view);
     for (int i = 0; i < DiceGroup::kSize; ++i) view.upgradeViews.emplace_back(AddPowerUpButton(desk, i));
-    view.hand = kit::Hand(desk, "hand", {98, -462}).SetScale(0.8f);
+    view.hand = kit::Hand(desk, "hand", {100, -446}).SetScale(0.62f);
     return view;
 }

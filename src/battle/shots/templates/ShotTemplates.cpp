@@ -36,9 +36,11 @@ void BuildOwnBullet(Node& root, DiceEnum kind) {
 }
 
 void BuildDamageNumber(Node& root) {
-    // It starts above the virus's face.
-    root.SetSize({0, 56}).SetPivot({0.5f, 0});
-    root.Add<Text>("", 24.0f).outline = 0.14f;
+    // Small, and starting low, so that a hail of them stays near the lane.
+    root.SetSize({0, 30}).SetPivot({0.5f, 0.3f});
+    Text& text = root.Add<Text>("", 20.0f);
+    text.outline = 0.15f;
+    text.shadow = 0;
     root.Add<HUD>();
 }
 

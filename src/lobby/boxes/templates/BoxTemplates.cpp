@@ -50,7 +50,8 @@ void AddChestTip(TreasureBoxDialog& dialog, Node& panel) {
     dialog.tipMask = kit::Tappable(panel.AddChild("tipMask", {}, 2.0f * kCanvasSize));
     dialog.tipMask->node.SetActive(false);
     Node& tip = *(dialog.tipPanel = kit::Picture(panel, "tipPanel", {}, "panel").node);
-    tip.SetPivot({0, 0.5f}).SetScale(1.5f).SetActive(false);
+    // It stands over its button, clear of the other slots.
+    tip.SetPivot({0, -0.08f}).SetScale(1.5f).SetActive(false);
     tip.Add<ColumnLayout>(4.0f).padding = {22, 22, 18, 26};
     tip.Add<SizeFitter>();
     dialog.tipPanelTitleText = kit::Label(tip, "tipPanelTitleText", {}, 210, TextId::OneOfThese, kit::kNote);
@@ -73,7 +74,7 @@ void BuildTreasureBoxDialog(Node& root) {
     AddChestContents(dialog, panel);
 
     dialog.piecesNoEnoughNote =
-        kit::Label(panel, "piecesNoEnoughNote", {0, -258}, 590, TextId::NotEnoughPieces, kit::kNote.Tinted(kit::kRose))
+        kit::Label(panel, "piecesNoEnoughNote", {0, -258}, 590, TextId::NotEnoughPieces, kit::kNote.Tinted(kit::kGold))
             .node;
     dialog.okBtn = kit::Button(panel, "okBtn", kButtonAt, kit::kConfirm.Sized({340, 112}));
     const auto price = kit::Amount(dialog.okBtn->node, "bottomGo", {0, 5}, "gold", {}, kit::kTitle);

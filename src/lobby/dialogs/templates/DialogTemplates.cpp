@@ -2,6 +2,7 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/ui/LinearLayout.h"
+#include "engine/ui/SizeFitter.h"
 #include "kit/Kit.h"
 #include "lobby/dialogs/AnimationCurveObj.h"
 #include "lobby/dialogs/DialogManager.h"
@@ -47,14 +48,22 @@ void BuildToastDialog(Node& root) {
 void BuildMessageBoxDialog(Node& root) {
     auto& box = root.Add<MessageBoxDialog>();
     box.isPlayOpenAnimation = box.isPlayCloseAnimation = true;
-    Node& panel = kit::Panel(root, {620, 480}, TextId::Notice, kit::Hue::Blue);
+    Node& panel = kit::Panel(root, {620, 610}, TextId::Notice, kit::Hue::Blue);
     box.txtTitle = kit::TitleOf(panel);
     box.btnClose = kit::CloseButton(panel);
-    Node& well = kit::Well(panel, "Well", {0, 52}, {548, 220}).node;
-    box.txtMsg = kit::Paragraph(well, "txtMsg", {}, {500, 190}, {}, kit::kBody.Sized(30));
 
-    Node& buttons = panel.AddChild("Buttons", {0, -136});
+    // Without buttons, the captain and his message move down to the middle.
+    Node& column = panel.AddChild("Column", {0, -14});
+    column.Add<ColumnLayout>(26.0f);
+    Node& notice = column.AddChild("Notice", {}, {548, 370});
+    kit::Glow(notice, {0, 80}, 320, kit::kSky.WithAlpha(0.35f));
+    kit::Icon(notice, "Captain", {0, 82}, {"GuideAtlas", "captain_explain"}, 220).node.Add<kit::Bob>(Vec2{0, 5}, 1.6f);
+    Node& sign = kit::Card(notice, "Sign", {0, -90}, {548, 190}).node;
+    box.txtMsg = kit::Paragraph(sign, "txtMsg", {0, 4}, {500, 140}, {}, kit::kBody.Sized(30));
+
+    Node& buttons = column.AddChild("Buttons");
     buttons.Add<RowLayout>(32.0f);
+    buttons.Add<SizeFitter>();
     box.btnCancel = kit::Button(buttons, "btnCancel", {}, kit::kCancel, TextId::Cancel);
     box.btnOk = kit::Button(buttons, "btnOk", {}, kit::kConfirm, TextId::Ok);
     box.txtCancel = kit::LabelOf(*box.btnCancel);

@@ -36,6 +36,11 @@ Text& AddTapHint(Node& bubble) {
     return kit::Label(hint.node, "tapTxt", {0, 3}, 208, {}, kit::kSmall.Sized(23));
 }
 
+void AddFingertip(Node& hand, Vec2 target, Vec2 aside, Reach reach) {
+    const float turn = reach == Reach::FromBelow ? 1 : -1;
+    kit::Hand(hand, "Fingertip", target + turn * aside).SetScale(turn);
+}
+
 }  // namespace
 
 Node& Shade(Node& parent) {
@@ -59,8 +64,8 @@ Node& Spotlight(Node& parent, GuideAnchor::Target target, float margin) {
 Text& Speech(Node& parent, float y, Mood mood, kit::Caption words) {
     Node& speech = parent.AddChild("Speech", {0, y});
     Node& bubble = kit::Picture(speech, "Bubble", {112, 0}, {"GuideAtlas", "bubble"}, kBubbleSize).node;
-    Text& text = kit::Paragraph(bubble, "text", {0, 2}, kBubbleSize - Vec2{56, 56}, std::move(words),
-                                kit::kBody.Sized(29).Tinted(Color::Hex(0x26215A)));
+    Text& text = kit::Paragraph(bubble, "text", {0, 2}, kBubbleSize - Vec2{48, 68}, std::move(words),
+                                kit::kBody.Sized(28).Tinted(Color::Hex(0x26215A)));
     text.outline = text.shadow = 0;
     text.lineSpacing = 1.28f;
     AddBubbleTrim(bubble);
@@ -93,19 +98,19 @@ GuideTextDialog& Remark(Node& parent, float y, Mood mood, TextId words) {
     return bubble;
 }
 
-Node& HandOn(Node& parent, GuideAnchor::Target target) {
+Node& HandOn(Node& parent, GuideAnchor::Target target, Reach reach) {
     Node& hand = parent.AddChild("Hand");
     hand.sorting = DialogRoot::SortingAt(GuideDialog::kHandOrder);
     hand.Add<GuideAnchor>(std::move(target));
-    kit::Hand(hand, "Fingertip", kOffCaption);
+    AddFingertip(hand, {}, kOffCaption, reach);
     return hand;
 }
 
-Node& PointingHand(Node& parent, Vec2 offset) {
+Node& PointingHand(Node& parent, Vec2 offset, Reach reach) {
     Node& hand = parent.AddChild("Hand");
     hand.SetActive(false);
     hand.Add<GuideAnchor>();
-    kit::Hand(hand, "Fingertip", Vec2{kOffCaption.x, 10} - offset);
+    AddFingertip(hand, -offset, {kOffCaption.x, reach == Reach::FromBelow ? 10 : kOffCaption.y}, reach);
     return hand;
 }
 

@@ -27,10 +27,13 @@ GuideTextDialog& Bubble(Node& parent, float y, Mood mood, TextId words);
 // Such a bubble for a lesson that asks for nothing else: a tap anywhere counts.
 GuideTextDialog& Remark(Node& parent, float y, Mood mood, TextId words);
 
+// Where a hand comes from: a control at the foot of the screen has no room for one below it.
+enum class Reach { FromBelow, FromAbove };
+
 // A hand that taps the target, a little off its middle so that its caption can be read.
-Node& HandOn(Node& parent, GuideAnchor::Target target);
+Node& HandOn(Node& parent, GuideAnchor::Target target, Reach reach = Reach::FromBelow);
 // A hand that stays hidden until the guide points it, by putting its node at `offset` from a control.
-Node& PointingHand(Node& parent, Vec2 offset);
+Node& PointingHand(Node& parent, Vec2 offset, Reach reach = Reach::FromBelow);
 // The same for a drag, which the guide shows by moving the node. Returns the fingertip, for what is being dragged.
 Node& DraggingHand(Node& parent, std::string name, Vec2 offset);
 

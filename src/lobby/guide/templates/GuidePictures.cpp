@@ -95,8 +95,8 @@ void Chest(Node& parent, Vec2 position) {
 }
 
 void Partners(Node& parent, Vec2 position) {
-    Node& picture = parent.AddChild("Partners", position);
-    kit::Rays(picture, {}, 560, kit::kAqua);
+    Node& picture = kit::Tray(parent, "Partners", position, {670, 390}).node;
+    kit::Rays(picture, {}, 400, kit::kAqua);
     AddKeep(picture, "Keep", {0, -10}, "keep_teal").SetScale(1.6f);
     kit::Icon(picture, "Player", {-190, 0}, "mascot_happy", 230).node.SetScale({-1, 1});
     kit::Icon(picture, "Partner", {190, 0}, "mascot_green", 230);

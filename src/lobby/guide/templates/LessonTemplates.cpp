@@ -75,11 +75,9 @@ private:
 
 // The guide's own button, unseen over a control that it has lit.
 Button& AddStandIn(Node& lesson, std::string name, const GuideAnchor::Target& target) {
-    constexpr float kFromAbove = 180;
     Node& node = lesson.AddChild(std::move(name));
     node.Add<GuideAnchor>(target, 0.0f);
-    // From above, as these controls lie along the bottom of the screen.
-    HandOn(lesson, target).SetRotation(kFromAbove);
+    HandOn(lesson, target, Reach::FromAbove);
     return kit::Tappable(node);
 }
 
@@ -119,7 +117,7 @@ void AddNewDiceCount(Node& tab) {
 }
 
 void AddChestAndDeck(const Chapter& chapter, GuideDialog& dialog) {
-    constexpr float kOverTabs = -340;
+    constexpr float kOverTabs = -310;
     GuidePictures::Chest(chapter.Shaded(kChestEarned), {0, 190});
     Remark(chapter[kChestEarned], -180, Mood::Cheer, TextId::GuideChestEarned);
     AskToTap(chapter.Shaded(kOpenChest), ChestButtonArea, 120, TextId::GuideOpenChest);
@@ -141,13 +139,14 @@ void AddChestAndDeck(const Chapter& chapter, GuideDialog& dialog) {
     Remark(chapter.Lit(kDiePlaced, CollectionDeckArea), 0, Mood::Cheer, TextId::GuideDiePlaced);
 
     Bubble(chapter.Lit(kGoToBattlePage, kBattleTab, 6), kOverTabs, Mood::Wave, TextId::GuideGoToBattlePage);
-    dialog.btnSwitchMainThree = AddStandIn(chapter[kGoToBattlePage], "btnSwitchMainThree", kBattleTab);
+    dialog.btnSwitchMainThree =
+        AddStandIn(chapter[kGoToBattlePage], "btnSwitchMainThree", kBattleTab);
     AskToTap(chapter.Shaded(kStartSecondDuel), PvpButtonArea, -70, TextId::GuideStartSecondDuel);
 }
 
 void AddSecondDuel(const Chapter& chapter) {
-    Bubble(chapter.Shaded(kPowerUp), -330, Mood::Explain, TextId::GuidePowerUp);
-    PointingHand(chapter[kPowerUp], GuideDialog::kPowerUpHandOffset);
+    Bubble(chapter.Shaded(kPowerUp), -290, Mood::Explain, TextId::GuidePowerUp);
+    PointingHand(chapter[kPowerUp], GuideDialog::kPowerUpHandOffset, Reach::FromAbove);
 }
 
 void AddCoop(const Chapter& chapter, GuideDialog& dialog) {

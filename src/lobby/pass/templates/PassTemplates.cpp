@@ -39,7 +39,8 @@ void BuildPassNode(Node& root) {
     gift.img = kit::Icon(body, "img", {-52, 0}, {}, 66);
     gift.txtNum = kit::Label(body, "txtNum", {40, 0}, 108, {}, kit::kHeading.Sized(38));
     gift.imgPotion = kit::Icon(body, "imgPotion", {-58, 0}, {}, 68);
-    gift.potionNameTxt = kit::Label(body, "potionNameTxt", {39, 0}, 114, {}, kit::kSmall);
+    gift.potionNameTxt = kit::Label(body, "potionNameTxt", {39, 0}, 114, {}, kit::kBody);
+    gift.potionNameTxt->outline = 0.16f;
     gift.boxImg = kit::Icon(body, "boxImg", {0, 5}, {}, 100);
     gift.imgGot = kit::Icon(root, "imgGot", {88, -24}, "tick", 58);
     gift.grailTag = kit::Picture(root, "grailTag", {-84, 48}, {"MainUIAtlas", "trophy_tag"}).node;
