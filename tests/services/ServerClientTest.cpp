@@ -37,16 +37,18 @@ protected:
 TEST_F(ServerClientTest, RequestsAreEncryptedAndSignedAsTheReferenceToolsDoIt) {
     session.Launch();
     EXPECT_EQ(FieldValue(FormOf("/api/v2/user/login"), "timestamp"), "1799236800");
-    EXPECT_THAT(PayloadOf("/api/v2/user/login", 0),
-                testing::MatchesRegex(R"(\{"bundle_id":"[a-z.]+","bundle_version":[0-9]+,"d_idfa":"[^"]*",)"
-                                      R"("appsflyer_id":"[^"]+","nickname":"[^"]+","facebook_id":"","platform_type":1\})"));
+    EXPECT_THAT(
+        PayloadOf("/api/v2/user/login", 0),
+        testing::MatchesRegex(R"(\{"bundle_id":"[a-z.]+","bundle_version":[0-9]+,"d_idfa":"[^"]*",)"
+                              R"("appsflyer_id":"[^"]+","nickname":"[^"]+","facebook_id":"","platform_type":1\})"));
 
     PVPFighterData rival;
     rival.config_id = 5'000'000'000;
     rival.crt = 1.2f;
     rival.grailNum = 300;
     rival.intelLevel = {.Misstake = 15, .Operate = 0.7f};
-    rival.SetItems({{2, 1, DiceEnum(4)}, {1, 1, DiceEnum(0)}, {5, 1, DiceEnum(12)}, {3, 1, DiceEnum(7)}, {1, 1, DiceEnum(3)}});
+    rival.SetItems(
+        {{2, 1, DiceEnum(4)}, {1, 1, DiceEnum(0)}, {5, 1, DiceEnum(12)}, {3, 1, DiceEnum(7)}, {1, 1, DiceEnum(3)}});
     ServerModule::Instance().EventPVPAResult(rival, -20, rival, 30);
     session.Step();
     const ServerInfo& account = PlayerData::serverInfo();
@@ -72,8 +74,8 @@ TEST_F(ServerClientTest, AReplySealedByTheReferenceToolsIsRead) {
     const std::string endata = ReferenceTools::Encrypt(settings.gameServer.key, settings.gameServer.iv,
                                                        R"({"user_id":42,"authorization":"42.x","progress":null})");
     const std::string signature = Sign(fmt::format("code=0&endata={}&message=fine&timestamp=17", endata), 0);
-    spoilers["/api/v2/user/login"] = Say(
-        fmt::format(R"({{"code":0,"message":"fine","timestamp":17,"endata":"{}","signature":"{}"}})", endata, signature));
+    spoilers["/api/v2/user/login"] = Say(fmt::format(
+        R"({{"code":0,"message":"fine","timestamp":17,"endata":"{}","signature":"{}"}})", endata, signature));
     session.Launch();
     EXPECT_EQ(PlayerData::serverInfo().userId, 42);
 }
@@ -82,11 +84,11 @@ TEST_F(ServerClientTest, AnalyticsFormsAreSignedAsTheReferenceToolsDoIt) {
     ZephalAnalytics::ADWorth("n", "s", 2, R"({"A b":1})");
     session.Step();
     const HttpFields form = FormOf("/api/ad_worth");
-    const std::string text =
-        fmt::format("af_id={}&bundle_id={}&impression_data=%7b%22a+b%22%3a1%7d&nonce={}&timestamp=1799236800&type=2"
-                    "&app_key={}{}",
-                    ZephalAnalytics::AfId(), settings.bundleId, FieldValue(form, "nonce"), settings.analytics.appKey,
-                    settings.analytics.signingSecret);
+    const std::string text = fmt::format(
+        "af_id={}&bundle_id={}&impression_data=%7b%22a+b%22%3a1%7d&nonce={}&timestamp=1799236800&type=2"
+        "&app_key={}{}",
+        ZephalAnalytics::AfId(), settings.bundleId, FieldValue(form, "nonce"), settings.analytics.appKey,
+        settings.analytics.signingSecret);
     EXPECT_EQ(FieldValue(form, "signature"), StringExtension::ToUpper(ReferenceTools::Md5(text)));
 }
 

@@ -89,7 +89,8 @@ void ConvertJson(std::string_view pre_key, const std::string& text, const std::f
     try {
         convert();
     } catch (const std::exception& error) {
-        Console::Error(fmt::format("[OnlineConfigHelper] {0}  Convert JsonError {1}, {2}", pre_key, text, error.what()));
+        Console::Error(
+            fmt::format("[OnlineConfigHelper] {0}  Convert JsonError {1}, {2}", pre_key, text, error.what()));
         throw;
     }
 }

@@ -13,22 +13,24 @@
 namespace OnlineGameConfig {
 
 ABTestState ABTestConfig::GetState(ABTestType type) const {
-    const auto found = std::ranges::find_if(
-        schemes, [type](const Scheme& scheme) { return StringExtension::EqualsIgnoreCase(scheme.name, EnumName(type)); });
+    const auto found = std::ranges::find_if(schemes, [type](const Scheme& scheme) {
+        return StringExtension::EqualsIgnoreCase(scheme.name, EnumName(type));
+    });
     return found == schemes.end() ? ABTestState::Random : found->state;
 }
 
 Config Config::FromJson(std::string_view text) {
     const Json document = Json::Parse(text);
     Config result{.pvp_config = document["pvp_config"].As<PVPConfig>()};
-    if (const Json tests = document["ab_test"]; !tests.IsNull()) result.ab_test.schemes = tests.As<std::vector<Scheme>>();
+    if (const Json tests = document["ab_test"]; !tests.IsNull())
+        result.ab_test.schemes = tests.As<std::vector<Scheme>>();
     return result;
 }
 
 void FetchConfig() {
-    OnlineConfigHelper::FetchConfig<Config>("Config/Online/gameconfig", "config_game",
-                                            OnlineConfigHelper::S3Url() + "gameconfig.json",
-                                            [](const Config& fetched) { config = fetched; }, ABTestAnalytics);
+    OnlineConfigHelper::FetchConfig<Config>(
+        "Config/Online/gameconfig", "config_game", OnlineConfigHelper::S3Url() + "gameconfig.json",
+        [](const Config& fetched) { config = fetched; }, ABTestAnalytics);
 }
 
 void ABTestAnalytics() {

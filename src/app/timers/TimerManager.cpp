@@ -44,7 +44,8 @@ void PushTimerToCache(Timer& timer) {
 
 void Tick(Timer& timer, float deltaTime) {
     if (timer.isPause) return;
-    if (timer.delay > 0 && (timer.delay -= deltaTime) > 0) return;
+    if (timer.delay > 0) timer.delay -= deltaTime;
+    if (timer.delay > 0) return;
     timer.leftTime = timer.isRunning ? timer.leftTime - deltaTime : static_cast<float>(timer.delay);
     timer.isRunning = true;
     if (timer.leftTime > 0) return;

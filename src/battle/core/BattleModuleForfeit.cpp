@@ -1,7 +1,6 @@
-#include "battle/core/BattleModule.h"
-
 #include "app/records/PlayerData.h"
 #include "app/resources/UnuseResourcesClear.h"
+#include "battle/core/BattleModule.h"
 #include "battle/guard/FailedByQuitMidwayDialog.h"
 #include "battle/modes/coop/PVEBattleData.h"
 #include "battle/modes/rounds/RoundBattleData.h"

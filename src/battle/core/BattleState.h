@@ -34,7 +34,8 @@ protected:
         EventManager::AddEvent(EventID::ON_BATTLE_UPDATE, this, &BattleState::Tick);
     }
     void StopTicking() {
-        if (std::exchange(isTicking, false)) EventManager::RemoveEvent(EventID::ON_BATTLE_UPDATE, this, &BattleState::Tick);
+        if (std::exchange(isTicking, false))
+            EventManager::RemoveEvent(EventID::ON_BATTLE_UPDATE, this, &BattleState::Tick);
     }
 
     Battle& Owner() const { return *this->manager->target; }

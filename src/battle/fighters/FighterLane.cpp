@@ -1,11 +1,10 @@
-#include "battle/fighters/Fighter.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "ai/analysis/FighterAIAnalyze.h"
 #include "app/number/BigIntExtension.h"
+#include "battle/fighters/Fighter.h"
 #include "battle/screens/views/FighterView.h"
 
 namespace {

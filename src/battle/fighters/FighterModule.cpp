@@ -35,7 +35,8 @@ void FighterModule::ConfigFighterInfoOfMe(FighterBaseData& fighterData, BattleTy
     fighterData.grailNum = user.Grail;
 
     std::vector<BottomDiceData> deck;
-    for (const DiceEnum kind : bag.CurGroup().items) deck.push_back({.lv = bag.itemsHave.at(kind).baseLv, .type = kind});
+    for (const DiceEnum kind : bag.CurGroup().items)
+        deck.push_back({.lv = bag.itemsHave.at(kind).baseLv, .type = kind});
     fighterData.SetItems(std::move(deck));
     CountForDeckTasks(fighterData.Items(), battleType);
 }

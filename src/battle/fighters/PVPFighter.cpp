@@ -23,7 +23,8 @@ void PVPFighter::Hurt(int damage) {
     lives = std::max(lives - damage, 0);
     if (lives == 0) {
         isLoser = true;
-        if (auto* battle = BattleModule::Current<PVPBattle>()) battle->stateManager.ChangeState(PVPBattleState::SETTLEMENT);
+        if (auto* battle = BattleModule::Current<PVPBattle>())
+            battle->stateManager.ChangeState(PVPBattleState::SETTLEMENT);
     } else {
         if (isMe) ExpressionModule::PopEffect<Effect_IO_Blood>().Show(BattleModule::EffectRoot());
         SoundManager::GetAudioCell("Battle/battle_enemy_hit").Play();

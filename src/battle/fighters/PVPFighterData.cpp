@@ -1,6 +1,5 @@
 #include "battle/fighters/PVPFighterData.h"
 
-
 void PVPFighterData::Init() {
     FighterBaseData::Init();
     HP = kLives;

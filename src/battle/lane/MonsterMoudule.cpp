@@ -18,15 +18,10 @@ const MonsterTypeDataBean& MonsterMoudule::TypeData(MonsterEnum kind) {
 
 std::string_view MonsterMoudule::BgSoundOfBoss(MonsterEnum bossId) {
     switch (bossId) {
-        case MonsterEnum::MONSTER_BOSS_KNIGHT:
-            return "BGM/bgm_Knight_boss04";
-        case MonsterEnum::MONSTER_BOSS_MAGICIAN:
-            return "BGM/bgm_Magician_boss02";
-        case MonsterEnum::MONSTER_BOSS_SLIENT:
-            return "BGM/bgm_Silence_boss01";
-        case MonsterEnum::MONSTER_BOSS_SNAKE:
-            return "BGM/bgm_Snake_boss05";
-        default:
-            return "BGM/bgm_Lion_boss03";
+        case MonsterEnum::MONSTER_BOSS_KNIGHT: return "BGM/bgm_Knight_boss04";
+        case MonsterEnum::MONSTER_BOSS_MAGICIAN: return "BGM/bgm_Magician_boss02";
+        case MonsterEnum::MONSTER_BOSS_SLIENT: return "BGM/bgm_Silence_boss01";
+        case MonsterEnum::MONSTER_BOSS_SNAKE: return "BGM/bgm_Snake_boss05";
+        default: return "BGM/bgm_Lion_boss03";
     }
 }

@@ -1,6 +1,5 @@
 #include "battle/lane/OutMonsterBaseData.h"
 
-
 void OutMonsterBaseData::Init() {
     controller = nullptr;
     bossId = MonsterEnum::MONSTER_BOSS_KNIGHT;

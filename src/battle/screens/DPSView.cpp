@@ -2,6 +2,7 @@
 
 #include "battle/screens/DamageFigures.h"
 #include "battle/stats/DPSModule.h"
+#include "engine/core/EnumNames.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 

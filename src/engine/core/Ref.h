@@ -28,8 +28,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The object, or null when there is none any more.
     T* Get() const { return identity.IsAlive() ? object : nullptr; }

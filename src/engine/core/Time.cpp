@@ -5,8 +5,17 @@
 
 #include "engine/core/Lasting.h"
 
+// Unlike the steady clock this one counts on while a laptop sleeps, or a game left open overnight would turn its day
+// late.
+double SystemClock::SecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::duration<double>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec))
+        .count();
+}
+
 double SystemClock::Elapsed() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return SecondsSinceBoot() - start;
 }
 
 WallTime SystemClock::Wall() const {

@@ -25,7 +25,9 @@ public:
     std::chrono::seconds UtcOffset(WallTime at) const override;
 
 private:
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    static double SecondsSinceBoot();
+
+    double start = SecondsSinceBoot();
 };
 
 // A clock that moves only when it is told to.

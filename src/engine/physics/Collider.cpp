@@ -51,7 +51,8 @@ void Collider::OnDeactivated() {
 
 Collider::Shape CircleCollider::CanvasShape() const {
     const Affine& toCanvas = node.ToCanvas();
-    const float squaredScale = std::max(glm::dot(toCanvas.xAxis, toCanvas.xAxis), glm::dot(toCanvas.yAxis, toCanvas.yAxis));
+    const float squaredScale =
+        std::max(glm::dot(toCanvas.xAxis, toCanvas.xAxis), glm::dot(toCanvas.yAxis, toCanvas.yAxis));
     return {.centre = toCanvas.Apply(offset), .radius = radius * std::sqrt(squaredScale)};
 }
 

@@ -106,7 +106,8 @@ void Pointer::TellDragged(void (DragHandler::*notice)(const PointerEvent&)) cons
 }
 
 void Pointer::LookForDrag() {
-    Node* taker = Bubble<DragHandler>(target, [this](const DragHandler& handler) { return handler.TakesDrag(Event()); });
+    Node* taker =
+        Bubble<DragHandler>(target, [this](const DragHandler& handler) { return handler.TakesDrag(Event()); });
     if (taker) BeginDrag(*taker);
 }
 

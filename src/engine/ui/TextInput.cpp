@@ -55,9 +55,7 @@ void TextInput::Press(EditKey key) {
         case EditKey::Right: return MoveCaret(CharacterAfter(value, caretOffset));
         case EditKey::Home: return MoveCaret(0);
         case EditKey::End: return MoveCaret(value.size());
-        case EditKey::Enter:
-            Input::SetFocus(nullptr);
-            return onSubmit(std::string(value));
+        case EditKey::Enter: Input::SetFocus(nullptr); return onSubmit(std::string(value));
     }
 }
 

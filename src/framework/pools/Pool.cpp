@@ -1,5 +1,7 @@
 #include "framework/pools/Pool.h"
 
+#include <utility>
+
 #include "engine/core/Console.h"
 #include "framework/core/Log.h"
 

@@ -98,7 +98,8 @@ void Timer::OnRecycle() {
 
 void Timer::OnUpdate(float deltaTime) {
     if (settings.isPause) return;
-    if (settings.delay > 0 && (settings.delay -= deltaTime) > 0) return;
+    if (settings.delay > 0) settings.delay -= deltaTime;
+    if (settings.delay > 0) return;
 
     // Each action may stop this timer, and even be handed it anew.
     const Lease<Timer> thisLife = this;

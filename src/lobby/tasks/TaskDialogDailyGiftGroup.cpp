@@ -1,6 +1,7 @@
 #include "lobby/tasks/TaskDialogDailyGiftGroup.h"
 
 #include "app/records/PlayerData.h"
+#include "engine/scene/Node.h"
 #include "lobby/gifts/Gifts.h"
 #include "lobby/tasks/TaskDialogDailyGiftItem.h"
 

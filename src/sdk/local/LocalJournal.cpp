@@ -10,7 +10,8 @@
 
 void LocalJournal::Write(std::string_view line) const {
     std::string entry = DateTime::Now().ToString() + ' ' + std::string(line.substr(0, kMaxLineBytes));
-    std::ranges::replace_if(entry, [](unsigned char c) { return std::iscntrl(c); }, ' ');
+    std::ranges::replace_if(
+        entry, [](unsigned char c) { return std::iscntrl(c); }, ' ');
     entry += '\n';
 
     const auto file = DataFolder::Path() / fileName;

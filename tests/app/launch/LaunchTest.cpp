@@ -92,7 +92,8 @@ TEST_F(LaunchTest, NoBadReplyToTheLoginIsBelievedOrEndsTheAttempts) {
 }
 
 TEST_F(LaunchTest, GarbageFromTheOtherServersDoesNotStopIt) {
-    for (const char* path : {"/release", "/api/init_conf", "/api/ab_test_tag", "/api/login"}) spoilers[path] = Say("[{\x01");
+    for (const char* path : {"/release", "/api/init_conf", "/api/ab_test_tag", "/api/login"})
+        spoilers[path] = Say("[{\x01");
     session.Launch();
     EXPECT_FALSE(Preferences::HasKey("zp_init_config"));
     EXPECT_TRUE(ADManager::IsCanShowAD(AdType::Reward)) << "the build's own configuration names the unit";
@@ -136,7 +137,8 @@ TEST_F(LaunchTest, TheSupportMailNamesTheVersionAndTheDevice) {
     const std::string& mail = session.openedUrls[0];
     const HttpFields fields = Url::DecodeForm(mail.substr(mail.find('?') + 1));
     EXPECT_EQ(FieldValue(fields, "subject"), "[Pipguard] [Android]");
-    EXPECT_THAT(FieldValue(fields, "body"), testing::MatchesRegex(R"(\[Pipguard [0-9.]+\] \[.+\] \[.+\] \[[-0-9a-f]{36}\])"));
+    EXPECT_THAT(FieldValue(fields, "body"),
+                testing::MatchesRegex(R"(\[Pipguard [0-9.]+\] \[.+\] \[.+\] \[[-0-9a-f]{36}\])"));
 }
 
 }  // namespace

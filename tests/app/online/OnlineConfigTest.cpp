@@ -59,9 +59,9 @@ TEST_F(OnlineConfigTest, ABadDownloadChangesNothing) {
 TEST_F(OnlineConfigTest, NoOpponentTableIsCachedThatDoesNotParse) {
     spoilers["/release/"] = Say(AESUtil::Encrypt("<html>Not found</html>"));
     session.Launch();
-    for (const char* key : {"config_aibuysequence", "config_battlenewrival_pvp", "config_battlenewrival_pve",
-                            "config_aiplayermatch_pve", "config_aiplayerpveconfig_high",
-                            "config_aiplayerpveconfig_low", "config_pvp_guards", "config_pvp_sweets"}) {
+    for (const char* key :
+         {"config_aibuysequence", "config_battlenewrival_pvp", "config_battlenewrival_pve", "config_aiplayermatch_pve",
+          "config_aiplayerpveconfig_high", "config_aiplayerpveconfig_low", "config_pvp_guards", "config_pvp_sweets"}) {
         EXPECT_FALSE(Preferences::HasKey(key)) << key;
     }
 }

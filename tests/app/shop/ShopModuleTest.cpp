@@ -1,9 +1,8 @@
-#include "app/shop/ShopModule.h"
-
 #include <set>
 
 #include "app/config/beans/DailyShopBean.h"
 #include "app/config/beans/DailyShopPoolBean.h"
+#include "app/shop/ShopModule.h"
 #include "support/RecordsTest.h"
 
 using ShopModuleTest = RecordsTest;

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/core/Faults.h"
 #include "support/EngineTest.h"
 

@@ -1,5 +1,4 @@
 #include "engine/animation/ParticleSystem.h"
-
 #include "engine/core/Random.h"
 #include "support/EngineTest.h"
 

@@ -79,9 +79,12 @@ TEST_F(TriggersTest, BoxesTurnAndScaleWithTheirNode) {
     Node& laser = stage.AddChild("laser").SetRotation(45).SetScale({2, 1});
     const Collider::Shape beam = laser.Add<BoxCollider>(ColliderRole::Area, Vec2{200, 20}).CanvasShape();
     const std::pair<Collider::Shape, bool> cases[] = {
-        {{.centre = {140, 140}, .radius = 5}, true},         {{.centre = {150, 150}, .radius = 5}, false},
-        {{.centre = {0, 45}, .radius = 25}, true},           {{.centre = {0, 55}, .radius = 25}, false},
-        {{.centre = {0, 50}, .halfSize = {20, 20}}, true},   {{.centre = {0, 60}, .halfSize = {20, 20}}, false},
+        {{.centre = {140, 140}, .radius = 5}, true},
+        {{.centre = {150, 150}, .radius = 5}, false},
+        {{.centre = {0, 45}, .radius = 25}, true},
+        {{.centre = {0, 55}, .radius = 25}, false},
+        {{.centre = {0, 50}, .halfSize = {20, 20}}, true},
+        {{.centre = {0, 60}, .halfSize = {20, 20}}, false},
         {{.centre = {0, 170}, .halfSize = {300, 20}}, false},
     };
     for (const auto& [shape, overlaps] : cases) {

@@ -1,9 +1,8 @@
-#include "engine/ui/Input.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Faults.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
 #include "support/Gestures.h"

@@ -16,7 +16,8 @@ protected:
     // A list 400 high whose content hangs from its top.
     ScrollView& AddList(float contentHeight) {
         auto& scroll = stage.AddChild("list", {}, {400, 400}).Add<ScrollView>();
-        scroll.content = scroll.node.AddChild("content", {}, {400, contentHeight}).SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
+        scroll.content =
+            scroll.node.AddChild("content", {}, {400, contentHeight}).SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
         return scroll;
     }
 
@@ -96,8 +97,8 @@ TEST_F(WidgetsTest, ATextInputEditsAndLimitsWholeCharacters) {
     finger.Tap(field.node);
     Input::QueueText("aé\n骰子xyz");
     Input::QueueText("full");
-    for (const EditKey key : {EditKey::Left, EditKey::Backspace, EditKey::Home, EditKey::Backspace, EditKey::Right,
-                              EditKey::Delete}) {
+    for (const EditKey key :
+         {EditKey::Left, EditKey::Backspace, EditKey::Home, EditKey::Backspace, EditKey::Right, EditKey::Delete}) {
         Input::QueueKey(key);
     }
     Input::QueueText("ü");

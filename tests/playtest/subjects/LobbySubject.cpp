@@ -97,8 +97,11 @@ void VisitLevelChanges(GameSession& session) {
 void AddLobbySubject(Playbook& book) {
     // Unlike `set`, these change the record as the game does, with all that follows from it.
     book.AddCommands(
-        {{"trophies", "N", [](GameSession&, ScriptLine& line) { PlayerData::userInfo().AddGrail(static_cast<int>(line.Number())); }},
-         {"tickets", "N", [](GameSession&, ScriptLine& line) { PlayerData::userInfo().SetPVETimes(static_cast<int>(line.Number())); }}});
+        {{"trophies", "N",
+          [](GameSession&, ScriptLine& line) { PlayerData::userInfo().AddGrail(static_cast<int>(line.Number())); }},
+         {"tickets", "N", [](GameSession&, ScriptLine& line) {
+              PlayerData::userInfo().SetPVETimes(static_cast<int>(line.Number()));
+          }}});
     book.AddStops({{"lobby", LaunchSeasoned},
                    {"lobby_first", VisitFirstLobby},
                    {"lobby_ticket_refill", VisitLobbyOutOfTickets},

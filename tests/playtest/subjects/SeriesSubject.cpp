@@ -97,7 +97,8 @@ void HoldPlayerLevel(int level) {
 // The matching goes by the levels of the deck in the collection.
 void Collect(const std::vector<DiceEnum>& deck, int level) {
     DiceBagInfo& bag = PlayerData::diceBagInfo();
-    for (const DiceEnum kind : deck) bag.itemsHave[kind] = DiceItem(kind, MatchHelper::MatchClampDiceLv(kind, level, 1));
+    for (const DiceEnum kind : deck)
+        bag.itemsHave[kind] = DiceItem(kind, MatchHelper::MatchClampDiceLv(kind, level, 1));
     std::ranges::copy(deck, bag.CurGroup().items.begin());
 }
 
@@ -271,14 +272,16 @@ private:
 }  // namespace
 
 void AddSeriesSubject(Playbook& book) {
-    book.AddVerbs({{"battles",
-                    "Plays whole battles, with the computer on the lower side too",
-                    {{"--mode", "pvp, coop or practice", "pvp"},
-                     {"--count", "How many battles", "1"},
-                     {"--deck", "Five kinds, by number or name; or each time \"random\", or \"usual\" for the player level", "0,1,2,4,6"},
-                     {"--player-level", "The level at which the player is held; 0 is a new player, who moves on", "0"},
-                     {"--level", "The level of the dice; none is put below where its rarity starts", "1"},
-                     {"--skill", "How well the lower side is played, from 1 to 10", "7"},
-                     {"--rival", "\"equal\" in deck, level and skill, or \"matched\" as for a player", "equal"}},
-                    [](VerbCall& call) { Series(call).Play(); }}});
+    book.AddVerbs(
+        {{"battles",
+          "Plays whole battles, with the computer on the lower side too",
+          {{"--mode", "pvp, coop or practice", "pvp"},
+           {"--count", "How many battles", "1"},
+           {"--deck", "Five kinds, by number or name; or each time \"random\", or \"usual\" for the player level",
+            "0,1,2,4,6"},
+           {"--player-level", "The level at which the player is held; 0 is a new player, who moves on", "0"},
+           {"--level", "The level of the dice; none is put below where its rarity starts", "1"},
+           {"--skill", "How well the lower side is played, from 1 to 10", "7"},
+           {"--rival", "\"equal\" in deck, level and skill, or \"matched\" as for a player", "equal"}},
+          [](VerbCall& call) { Series(call).Play(); }}});
 }

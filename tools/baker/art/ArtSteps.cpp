@@ -1,5 +1,6 @@
 #include "baker/art/ArtSteps.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <fmt/format.h>

@@ -1,5 +1,6 @@
 #include "baker/art/Svg.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 

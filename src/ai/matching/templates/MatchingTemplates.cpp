@@ -61,7 +61,7 @@ void AddOwnCard(Node& content, MatchingDialog& dialog) {
     dialog.grailTxt = kit::Pill(card, "grail", {222, 74}, 170, "trophy").text;
     Node& well = kit::Well(card, "Deck", {0, -46}, {622, 136}).node;
     for (int slot = 0; slot < DiceGroup::kSize; ++slot) {
-        const float x = kDeckPitch * static_cast<float>(slot - DiceGroup::kSize / 2);
+        const float x = kDeckPitch * (static_cast<float>(slot) - (DiceGroup::kSize - 1) / 2.0f);
         Image& die = kit::Icon(well, "Die", {x, -3}, {}, 104);
         die.node.Add<kit::Bob>(Vec2{0, 7}, 0.9f + 0.08f * static_cast<float>(slot));
         dialog.deckImgs.emplace_back(die);

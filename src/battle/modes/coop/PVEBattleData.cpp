@@ -1,6 +1,5 @@
 #include "battle/modes/coop/PVEBattleData.h"
 
-
 void PVEBattleData::Init() {
     BattleBaseData::Init();
     state = PVEBattleState::IDLE;

@@ -15,14 +15,10 @@ const PVEOutMonsterData& SpawnerRecord() {
 float SecondsPerLane(MonsterEnum kind) {
     if (MonsterMoudule::IsBigBossMonster(kind)) return 29;
     switch (kind) {
-        case MonsterEnum::MONSTER_FAST:
-            return 9;
-        case MonsterEnum::MONSTER_BOSS_TINY:
-            return 21;
-        case MonsterEnum::MONSTER_METASTASIS:
-            return 26;
-        default:
-            return 13;
+        case MonsterEnum::MONSTER_FAST: return 9;
+        case MonsterEnum::MONSTER_BOSS_TINY: return 21;
+        case MonsterEnum::MONSTER_METASTASIS: return 26;
+        default: return 13;
     }
 }
 

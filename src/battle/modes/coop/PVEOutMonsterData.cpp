@@ -50,20 +50,14 @@ void PVEOutMonsterData::CalcuHpBaseOnOutMonster(int wave) {
 void PVEOutMonsterData::CalcuWaitMonsterTypes(int wave) {
     constexpr int kCrowd = GameConfig::PVE_NUM_MONSTER;
     switch (ClassOfWave(wave)) {
-        case WaveClass::Normal:
-            waitMonsterTypes.assign(kCrowd, MonsterEnum::MONSTER_NORMAL);
-            break;
+        case WaveClass::Normal: waitMonsterTypes.assign(kCrowd, MonsterEnum::MONSTER_NORMAL); break;
         case WaveClass::Multi:
             // Each such wave ends with one more fast virus than the last.
             waitMonsterTypes.assign(kCrowd, MonsterEnum::MONSTER_NORMAL);
             std::fill_n(waitMonsterTypes.rbegin(), std::min(++numMulti, kCrowd), MonsterEnum::MONSTER_FAST);
             waitMonsterTypes.front() = MonsterEnum::MONSTER_BOSS_TINY;
             break;
-        case WaveClass::Boss:
-            waitMonsterTypes = {bossId};
-            break;
-        case WaveClass::DoubleBoss:
-            waitMonsterTypes = {bossId, GetRandomItem(GameConfig::BOSS)};
-            break;
+        case WaveClass::Boss: waitMonsterTypes = {bossId}; break;
+        case WaveClass::DoubleBoss: waitMonsterTypes = {bossId, GetRandomItem(GameConfig::BOSS)}; break;
     }
 }

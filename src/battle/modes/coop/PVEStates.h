@@ -4,8 +4,8 @@
 #include "battle/modes/coop/PVEBattle.h"
 #include "framework/tasks/CoroutineTask.h"
 
-// The phases of a co-op battle: a moment's quiet and the start banner, then wave banner and fight in turn, until a virus
-// gets through.
+// The phases of a co-op battle: a moment's quiet and the start banner, then wave banner and fight in turn, until a
+// virus gets through.
 
 template <PVEBattleState id>
 using PVEState = BattleState<PVEBattleState, PVEBattle, id>;

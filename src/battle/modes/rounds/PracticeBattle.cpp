@@ -5,7 +5,8 @@
 void PracticeBattle::Init(std::shared_ptr<BattleBaseData> battleData) {
     using namespace rounds;
     RoundBattle::Init(std::move(battleData));
-    RegisterStates<PracticeIdleState, PracticeRandomBossState, PracticePrepareState, PracticeFightNormalState, PracticeFightBossState, PracticeSettleMentState>(
-        stateManager, *this, {this, &PracticeBattle::StateDidChange});
+    RegisterStates<PracticeIdleState, PracticeRandomBossState, PracticePrepareState, PracticeFightNormalState,
+                   PracticeFightBossState, PracticeSettleMentState>(stateManager, *this,
+                                                                    {this, &PracticeBattle::StateDidChange});
     SetUpSides<PracticeOutMonster>(*upFighter, *downFighter);
 }

@@ -3,8 +3,9 @@
 #include "battle/core/BattleState.h"
 #include "battle/modes/rounds/RoundBattle.h"
 
-// The phases of a battle in rounds. A round runs roulette, start flash, normal fight, boss fight; the settlement may cut
-// in anywhere. Each phase works on the lanes that viruses come down, so practice needs none of its own but the last.
+// The phases of a battle in rounds. A round runs roulette, start flash, normal fight, boss fight; the settlement may
+// cut in anywhere. Each phase works on the lanes that viruses come down, so practice needs none of its own but the
+// last.
 
 template <PVPBattleState id>
 using PVPState = BattleState<PVPBattleState, RoundBattle, id>;

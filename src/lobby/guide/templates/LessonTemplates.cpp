@@ -139,8 +139,7 @@ void AddChestAndDeck(const Chapter& chapter, GuideDialog& dialog) {
     Remark(chapter.Lit(kDiePlaced, CollectionDeckArea), 0, Mood::Cheer, TextId::GuideDiePlaced);
 
     Bubble(chapter.Lit(kGoToBattlePage, kBattleTab, 6), kOverTabs, Mood::Wave, TextId::GuideGoToBattlePage);
-    dialog.btnSwitchMainThree =
-        AddStandIn(chapter[kGoToBattlePage], "btnSwitchMainThree", kBattleTab);
+    dialog.btnSwitchMainThree = AddStandIn(chapter[kGoToBattlePage], "btnSwitchMainThree", kBattleTab);
     AskToTap(chapter.Shaded(kStartSecondDuel), PvpButtonArea, -70, TextId::GuideStartSecondDuel);
 }
 
