@@ -9,10 +9,3 @@ SdlSubsystem::SdlSubsystem(uint32_t flag, std::string_view problem) : flag(flag)
 SdlSubsystem::~SdlSubsystem() {
     SDL_QuitSubSystem(flag);
 }
-
-#ifdef __SANITIZE_ADDRESS__
-// The machine's drivers keep their memory to the end. If they were unloaded, the leak check would take it for lost.
-extern "C" int dlclose(void*) noexcept {
-    return 0;
-}
-#endif
