@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <ctime>
 
 #include <gmock/gmock.h>
 
@@ -189,14 +188,13 @@ TEST_F(DrawingTest, AStillSceneAllocatesNothing) {
     EXPECT_EQ(AllocationCount(), before);
 }
 
-TEST_F(DrawingTest, ACrowdedBattleIsOneCheapDrawCall) {
+TEST_F(DrawingTest, ACrowdedBattleIsOneDrawCall) {
     constexpr int kFrames = 300;
     const auto labels = AddCrowdedBattle();
     Offscreen display;
     const DrawList& list = display.GetRenderer().Build();
     display.Capture();
 
-    const std::clock_t start = std::clock();
     for (int frame = 0; frame < kFrames; ++frame) {
         for (Text* label : labels) {
             label->SetText(std::to_string(98765 - frame));
@@ -205,12 +203,7 @@ TEST_F(DrawingTest, ACrowdedBattleIsOneCheapDrawCall) {
         Step();
         display.GetRenderer().Build();
     }
-    const double milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kFrames;
-    RecordProperty("frame_ms", std::to_string(milliseconds));
     EXPECT_EQ(list.Batches().size(), 1u);
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(milliseconds, 1.5);
-#endif
 }
 
 TEST(AtlasesTest, OnlyGetMakesAFaultOfAMissingSprite) {

@@ -37,7 +37,8 @@
 namespace {
 
 constexpr double kPracticeSeconds = 5 * 60;
-// No deck holds out this long.
+// A co-op run can stand still for ever: dice that keep sending a Magician back, while he heals faster than they hurt.
+constexpr double kStalemateSeconds = 2 * 60 * 60;
 constexpr double kLongestBattleSeconds = 3 * 60 * 60;
 // For whatever was still fading when the lobby came back.
 constexpr double kRestSeconds = 3;
@@ -135,6 +136,7 @@ public:
         if (call.Text("--deck") == "random") PrintScores();
         call.Report("battles", int64_t{count});
         call.Report("wins", wins);
+        call.Report("stalemates", stalemates);
         call.Report("game_seconds", Time::Now());
         call.Report("cpu_seconds", static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
         call.Report("median_battle_seconds", MedianOf(seconds));
@@ -237,9 +239,20 @@ private:
     }
 
     void FightToTheEnd() {
-        Watch([] { return ShownResult() != nullptr; });
+        const double patienceEnds = Time::Now() + kStalemateSeconds;
+        Watch([&] { return ShownResult() || (type == BattleType::TEAMWORK_NORMAL && Time::Now() > patienceEnds); });
+        if (!ShownResult()) BreakStalemate();
         // The result is booked when its dialog starts.
         session.Step();
+    }
+
+    void BreakStalemate() {
+        ++stalemates;
+        Watch([] {
+            FighterModule::Instance().downFighter->RecycleDiceGos();
+            FighterModule::Instance().upFighter->RecycleDiceGos();
+            return ShownResult() != nullptr;
+        });
     }
 
     static ResultDialog* ShownResult() {
@@ -260,6 +273,7 @@ private:
     int count;
     bool isRivalEqual;
     GameSession session;
+    int64_t stalemates = 0;
 
     int64_t wins = 0;
     std::vector<double> seconds;
