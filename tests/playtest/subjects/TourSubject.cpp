@@ -34,7 +34,13 @@ bool VisitStop(const TourStop& stop, const SessionOptions& options, TourTally& t
 bool VisitStopApart(const TourStop& stop, const SessionOptions& options, TourTally& tally) {
     std::fflush(nullptr);
     const pid_t child = fork();
-    if (child == 0) std::exit(VisitStop(stop, options, tally) ? EXIT_SUCCESS : EXIT_FAILURE);
+    if (child == 0) {
+        // The stop ends at once, as a test's run apart does: the leak checker's tracer is not safe in the copy of a
+        // process whose threads did not come along, and the stop's faults are already in the tally.
+        const bool succeeded = VisitStop(stop, options, tally);
+        std::fflush(nullptr);
+        _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
