@@ -95,11 +95,15 @@ void HoldPlayerLevel(int level) {
     PlayerData::diceBagInfo().crt = static_cast<float>(critical.min + critical.max) / 200;
 }
 
-// The matching goes by the levels of the deck in the collection.
+// The matching goes by the levels of the deck in the collection. The chips won so far stay, so that a series played
+// on one data dir adds up to what the player earns.
 void Collect(const std::vector<DiceEnum>& deck, int level) {
     DiceBagInfo& bag = PlayerData::diceBagInfo();
-    for (const DiceEnum kind : deck)
-        bag.itemsHave[kind] = DiceItem(kind, MatchHelper::MatchClampDiceLv(kind, level, 1));
+    for (const DiceEnum kind : deck) {
+        const auto owned = bag.itemsHave.find(kind);
+        const int chips = owned == bag.itemsHave.end() ? 0 : owned->second.chipNum;
+        bag.itemsHave[kind] = DiceItem(kind, MatchHelper::MatchClampDiceLv(kind, level, 1), chips);
+    }
     std::ranges::copy(deck, bag.CurGroup().items.begin());
 }
 
