@@ -5,6 +5,7 @@
 #include "ai/analysis/FighterAIAnalyze.h"
 #include "app/number/BigIntExtension.h"
 #include "battle/fighters/Fighter.h"
+#include "battle/lane/HitPointTags.h"
 #include "battle/screens/views/FighterView.h"
 
 namespace {
@@ -45,6 +46,7 @@ void Fighter::CompareVirusDanger() {
     SortLargestFirst(outMonster->monsters, &VirusGo::movedDistance);
     SortLargestFirst(enermyMonsterHPSort, &VirusGo::HP);
     frontVirusDis = Lane().empty() ? 0 : Lane().front()->movedDistance;
+    HitPointTags::Space(Lane());
 }
 
 std::vector<VirusGo*> Fighter::GetMostDangerEnermys(int nums) const {

@@ -39,8 +39,12 @@ void BattleFieldDialog::ShowGuide() {
 }
 
 void BattleFieldDialog::OnRouletteEnded() {
-    if (Utils::GuideBattleAvailable()) ShowGuide();
     Desk().SetBuyGuideHandStatus();
+}
+
+// The first duel's lessons wait for the roulette and the start flash, and come as the fight begins.
+void BattleFieldDialog::OnStartFlashEnded() {
+    if (Utils::GuideBattleAvailable()) ShowGuide();
 }
 
 void BattleFieldDialog::HighLightEnd() {

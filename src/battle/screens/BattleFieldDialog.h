@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnRouletteEnded() override;
+    void OnStartFlashEnded() override;
     void OfferExit() override;
 
 private:

@@ -83,6 +83,10 @@ void BattleFieldPVEDialog::ShowWaveFlash(Action<> completeAction) {
     AfterBanner(kUnrollSeconds + kHoldSeconds, std::move(completeAction));
 }
 
+bool BattleFieldPVEDialog::IsShowingBanner() const {
+    return BattleScreen::IsShowingBanner() || wave->IsActiveSelf();
+}
+
 void BattleFieldPVEDialog::StopAnimations() {
     BattleScreen::StopAnimations();
     startSequence.Kill();

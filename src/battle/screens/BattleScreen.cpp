@@ -51,7 +51,12 @@ void BattleScreen::HideUpgradeGuide() {
     GameObjectExtension::ChangeCanvasUnsorting(std::exchange(liftedUpgradeButton, nullptr));
 }
 
-void BattleScreen::OpenGuide(bool isPvP) {
+bool BattleScreen::IsShowingBanner() const {
+    return startFlash->IsActiveSelf();
+}
+
+void BattleScreen::OpenGuide(bool isPvP) const {
+    if (IsShowingBanner()) return;
     if (auto* guide = DialogManager::Open<GuideDialog>(kGuideLayer)) guide->isPvP = isPvP;
 }
 

@@ -94,6 +94,8 @@ void RewardDialog::Reveal(RevealView& view, std::string_view firstState, std::st
     card.isOpen = true;
     card.getNumber = chips;
     card.SetDisPlayDice(*view.itemRoot, PlayerData::diceBagInfo().itemsHave.at(kind), DiceDisPlayEnum::Piece);
+    // The caption under the card already says how many chips came.
+    card.flag->SetActive(false);
     // The first die waits until the chest has burst.
     shownIdx == 1 ? boxAni->SetTrigger(firstState) : boxAni->Play(laterState);
 }

@@ -142,4 +142,34 @@ TEST_F(VirusGoTest, TheLabelHoldsEveryDigitHoweverManyThereAre) {
     }
 }
 
+TEST_F(VirusGoTest, InACrowdOnlyTheTagsWithRoomShowAndABossAlwaysKeepsItsOwn) {
+    Stage();
+    const auto tagShows = [](const VirusGo& virus) { return virus.txtHp->node.Parent()->IsActiveSelf(); };
+    // All on the long straight stretch, where a tag is about half a unit wide.
+    VirusGo& front = Spawn({.distance = 6});
+    VirusGo& clear = Spawn({.distance = 5.2f});
+    VirusGo& crowded = Spawn({.distance = 5.1f});
+    VirusGo& last = Spawn({.distance = 5});
+    VirusGo& alone = Spawn({.distance = 3});
+    Step();
+    EXPECT_TRUE(tagShows(front));
+    EXPECT_TRUE(tagShows(clear));
+    EXPECT_FALSE(tagShows(crowded));
+    EXPECT_FALSE(tagShows(last));
+    EXPECT_TRUE(tagShows(alone));
+
+    VirusGo& boss = Spawn({.kind = MONSTER_BOSS_KNIGHT, .distance = 5.15f});
+    Step();
+    EXPECT_TRUE(tagShows(boss));
+    EXPECT_FALSE(tagShows(clear));
+    EXPECT_TRUE(tagShows(front));
+
+    // Once the crowd thins, the tags behind come back.
+    Kill(boss);
+    Kill(clear);
+    Step();
+    EXPECT_TRUE(tagShows(crowded));
+    EXPECT_FALSE(tagShows(last));
+}
+
 }  // namespace

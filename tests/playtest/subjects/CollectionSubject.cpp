@@ -1,5 +1,7 @@
 // The collection page, the dialogs about one die, and the opening of a chest.
 
+#include <fmt/core.h>
+
 #include "app/config/ConfigHelper.h"
 #include "app/records/PlayerData.h"
 #include "engine/core/EnumNames.h"
@@ -16,6 +18,15 @@ void GrantChips(GameSession&, ScriptLine& line) {
     const auto kind = std::ranges::find(kinds, name, [](DiceEnum value) { return EnumName(value); });
     if (kind == kinds.end()) throw PlaytestError("there is no kind " + name);
     PlayerData::diceBagInfo().AddDice(*kind, static_cast<int>(line.Number()));
+}
+
+// A count said twice on one card reads as twice the reward.
+void ExpectShownOnce(const GameSession& session, std::string_view text) {
+    const std::string tree = session.Tree();
+    const std::string quoted = fmt::format("\"{}\"", text);
+    int seen = 0;
+    for (size_t at = tree.find(quoted); at != std::string::npos; at = tree.find(quoted, at + 1)) ++seen;
+    if (seen != 1) throw PlaytestError(fmt::format("{} reads {} times on the screen", text, seen));
 }
 
 void VisitRichChest(GameSession& session) {
@@ -38,6 +49,7 @@ void VisitRichChest(GameSession& session) {
     tapAndShoot("RewardDialog/Content/Waiting/btnBox", 0.8, "burst");
     session.Wait(1.2);
     session.Shot("chest_reveal.png");
+    ExpectShownOnce(session, "x13");
     for (int shown = 1; shown < TreasureBoxBean::kMaxKinds - 1; ++shown) tapAndShoot("btnNextSingle", 0.3, "");
     tapAndShoot("btnNextSingle", 1.3, "legend");
     tapAndShoot("btnNextSingleLegend", 0.8, "");
