@@ -130,6 +130,19 @@ TEST_F(BakerTest, ALoopLastsWholeBarsAndItsLastNoteRingsOverItsStart) {
     EXPECT_GT(take.sound.Peak(), peak / 20);
 }
 
+TEST_F(BakerTest, AScoreStillSoundsFullOnASingleSpeaker) {
+    const Waveform sound =
+        RenderScore(Put("s.abc", "X:1\nM:4/4\nL:1/4\nK:C\n%%MIDI program 48\n[CEG]4 | [DFA]4 |\n")).sound;
+    double both = 0, summed = 0;
+    for (size_t i = 0; i + 1 < sound.samples.size(); i += 2) {
+        const double left = sound.samples[i], right = sound.samples[i + 1];
+        both += (left * left + right * right) / 2;
+        summed += (left + right) * (left + right) / 4;
+    }
+    // Two sides that cancel each other would leave the mix far fainter than either side.
+    EXPECT_GT(summed, both * 0.5);
+}
+
 TEST_F(BakerTest, AMistakeIsReportedWithItsFileAndLine) {
     const std::string size = R"(width="8" height="8")";
     const struct {

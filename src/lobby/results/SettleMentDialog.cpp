@@ -152,6 +152,10 @@ void SettleMentDialog::BookWin() {
     user.AddGrail(stakes.TotalGrail());
     user.AddGold(stakes.TotalGold(), CoinChangeReasonEnum::PVPA);
     user.AddDiamond(stakes.rewardAdDiamondNum, DiamondChangeReasonEnum::PVPA);
+    // The tutorial's first chest is paid for here, and the reward page shows what the player really gets.
+    if (Utils::GuideBoxAvailable()) {
+        stakes.rewardBaseBoxPieceNum = kTutorialPieces - stakes.rewardSVBoxPieceNum - stakes.rewardAdBoxPieceNum;
+    }
     SetPiecesAside(stakes.TotalBoxPieces());
 }
 

@@ -181,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialSettlementTest,
                          testing::Values(TutorialCase{23, 20, 2}, TutorialCase{28, 30, 40}, TutorialCase{42, 50, 2}),
                          [](const auto& info) { return std::to_string(info.param.step); });
 
+TEST_F(SettlementTest, TheTutorialsWonDuelShowsThePiecesOfTheFirstChest) {
+    StartDuel();
+    counters.GuideStepID = 28;
+    EXPECT_EQ(EndDuel(true).TotalBoxPieces(), 40);
+    EXPECT_EQ(user.temporaryBoxPiece, 40);
+    Wait(1);
+    Press(session, "btnOK");
+    EXPECT_EQ(TextOf("rewardBaseView/pieceTxt"), "+40");
+    EXPECT_EQ(TextOf("rewardTotalView/pieceTxt"), "40");
+}
+
 TEST_F(SettlementTest, AnAbandonedDuelIsALossWithoutPieces) {
     user.AddGrail(100);
     StartDuel();

@@ -26,8 +26,11 @@ void WriteMidi(const Source& score, const std::filesystem::path& midi) {
 Waveform PlayMidi(const Source& score, const std::filesystem::path& midi) {
     const auto output = midi.parent_path() / "output";
     Command command;
+    // The synthesiser's own chorus drowns the dry sound, and its two sides cancel each other on a single speaker. The
+    // stereo samples and the reverb give width enough without it.
     command.Add(fmt::format("fluidsynth -n -i -q -r {} -T raw -O float", kBakedSampleRate))
-        .Add("-o synth.dynamic-sample-loading=1 -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.7");
+        .Add("-o synth.dynamic-sample-loading=1 -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.7")
+        .Add("-o synth.chorus.active=0");
     command.words.insert(command.words.end(), {"-F", output, kSoundFontFile, midi});
     const auto [succeeded, printed] = command.Run();
     if (!succeeded) throw BakeError(score.path, 1, printed);

@@ -12,7 +12,7 @@
 namespace {
 
 // Raise the number when a change to the baker alters what the same sources give.
-constexpr const char* kSoundRevision = "sound 1\n";
+constexpr const char* kSoundRevision = "sound 2\n";
 
 constexpr float kSilentDecibels = -70;
 // Encoding may lift a peak a little, so it stays below full scale.
