@@ -3,6 +3,7 @@
 #include "engine/core/EnumNames.h"
 #include "sdk/Sdks.h"
 #include "services/ads/ADManager.h"
+#include "services/ads/Loom.h"
 #include "services/ads/MoPubBridge.h"
 #include "support/WireTest.h"
 
@@ -77,6 +78,26 @@ TEST_F(AdsTest, AFailedAdIsAskedForAgainAfterEightSecondsOfTheWallClock) {
     session.Wait(0.4);
     EXPECT_TRUE(ADManager::IsCanShowAD(AdType::Reward));
     EXPECT_FALSE(ADManager::IsCanShowAD(AdType::Banner));
+}
+
+TEST_F(AdsTest, TheAdEventsReachTheMainThreadOnTheNextFrameInTheOrderQueued) {
+    using ADBridge::Loom;
+    std::string trace;
+    const auto write = [&trace](char letter) { return Action<>{kUnowned, [&trace, letter] { trace += letter; }}; };
+    Loom::QueueOnMainThread({kUnowned, [&] {
+                                 trace += 'a';
+                                 Loom::QueueOnMainThread(write('c'));
+                             }});
+    Loom::QueueOnMainThread(write('b'), 0.001f);
+    Loom::QueueOnMainThread(write('d'), 1);
+    EXPECT_EQ(trace, "");
+    session.Step();
+    EXPECT_EQ(trace, "ab") << "a tiny delay is none, and what a running action queues waits a frame";
+    session.Step();
+    EXPECT_EQ(trace, "abc");
+    session.Away(1);
+    session.Step();
+    EXPECT_EQ(trace, "abcd");
 }
 
 TEST_F(AdsTest, AnImpressionIsCreditedToWhoeverPaysForIt) {

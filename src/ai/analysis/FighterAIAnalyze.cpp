@@ -17,12 +17,15 @@ namespace {
 
 constexpr double kIdleSeconds = 10;
 
-// A table that cannot take a die must not keep it from the other tables, nor stop the battle.
-void UpdateTable(std::string_view tag, const DiceGo& die, auto update) {
+// A table that cannot take a die must not keep it from the other tables, nor stop the battle. The line names the
+// die's kind and pips unless `withDie` is false.
+void UpdateTable(std::string_view tag, const DiceGo& die, auto update, bool withDie = true) {
     try {
         update();
     } catch (const std::exception& error) {
-        const std::string line = fmt::format("{} {},{}, {}", tag, EnumName(die.diceEnum), die.mergeLv, error.what());
+        const std::string line =
+            withDie ? fmt::format("{} {},{}, {}", tag, EnumName(die.diceEnum), die.mergeLv, error.what())
+                    : fmt::format("{} {}", tag, error.what());
         Console::Error(line);
         CrashReport::ReportException(error, line);
     }
@@ -49,13 +52,15 @@ void FighterAIAnalyze::Reset(Fighter& owner) {
 void FighterAIAnalyze::AddDice(DiceGo& die) {
     UpdateTable("[DiceMergeLvAnalyze][OnDiceAdd]", die, [&] { mergeLvAnalyze.OnDiceAdd(die); });
     UpdateTable("[SameMergeLvAnalyze][OnDiceAdd],", die, [&] { sameStarAnalyze.OnDiceAdd(die); });
-    UpdateTable("[FighterAIAnalyze][OnDiceAdd]", die, [&] { diceDic.FindOrAdd(die.diceEnum).emplace_back(die); });
+    UpdateTable(
+        "[FighterAIAnalyze][OnDiceAdd]", die, [&] { diceDic.FindOrAdd(die.diceEnum).emplace_back(die); }, false);
 }
 
 void FighterAIAnalyze::RemoveDice(DiceGo& die) {
     UpdateTable("[DiceMergeLvAnalyze][OnDiceRemove]", die, [&] { mergeLvAnalyze.OnDiceRemove(die); });
     UpdateTable("[SameMergeLvAnalyze][OnDiceRemove]", die, [&] { sameStarAnalyze.OnDiceRemove(die); });
-    UpdateTable("[FighterAIAnalyze][OnDiceRemove]", die, [&] { std::erase(diceDic.At(die.diceEnum), &die); });
+    UpdateTable(
+        "[FighterAIAnalyze][OnDiceRemove]", die, [&] { std::erase(diceDic.At(die.diceEnum), &die); }, false);
 }
 
 void FighterAIAnalyze::AddVirus(const VirusGo& virus) {

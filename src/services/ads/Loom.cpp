@@ -7,11 +7,12 @@ namespace ADBridge {
 void Loom::QueueOnMainThread(Action<> action, float delay) {
     constexpr float kNoDelay = 0.001f;
     Loom& loom = Instance();
-    const std::lock_guard guard(loom.mutex);
     if (delay > kNoDelay) {
         const auto wait = std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(delay));
+        const std::lock_guard guard(loom.delayedLock);
         loom.delayed.push_back({Time::Wall() + wait, std::move(action)});
     } else {
+        const std::lock_guard guard(loom.actionsLock);
         loom.actions.push_back(std::move(action));
     }
 }
@@ -22,12 +23,12 @@ void Loom::OnFrame() {
 }
 
 std::vector<Action<>> Loom::TakeActions() {
-    const std::lock_guard guard(mutex);
+    const std::lock_guard guard(actionsLock);
     return std::exchange(actions, {});
 }
 
 std::vector<Action<>> Loom::TakeDueActions() {
-    const std::lock_guard guard(mutex);
+    const std::lock_guard guard(delayedLock);
     const auto isDue = [now = Time::Wall()](const DelayedQueueItem& item) { return item.time <= now; };
     std::vector<Action<>> due;
     for (const DelayedQueueItem& item : delayed) {

@@ -31,8 +31,10 @@ private:
     std::vector<Action<>> TakeActions();
     std::vector<Action<>> TakeDueActions();
 
-    std::mutex mutex;
+    // Each list has a lock of its own. No one holds both, and no action runs under either.
+    std::mutex actionsLock;
     std::vector<Action<>> actions;
+    std::mutex delayedLock;
     std::vector<DelayedQueueItem> delayed;
 };
 
