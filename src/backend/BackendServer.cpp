@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -36,7 +37,15 @@ void AllowQuickRestart(socket_t socket) {
 
 BackendServer::BackendServer(const Settings& settings, const std::filesystem::path& folder, int port)
     : backend(settings, folder, clock), server(std::make_unique<httplib::Server>()) {
-    server->set_socket_options(AllowQuickRestart).set_tcp_nodelay(true).set_keep_alive_max_count(1);
+    // The game opens a dozen connections at once as it starts, and the library's short queue of waiting ones would
+    // drop most of them, each to be tried again only a second later. The socket is caught as it is made, so that the
+    // queue can be lengthened once it listens.
+    int listening = -1;
+    server->set_socket_options([&listening](socket_t socket) {
+        AllowQuickRestart(socket);
+        listening = socket;
+    });
+    server->set_tcp_nodelay(true).set_keep_alive_max_count(1);
     server->set_keep_alive_timeout(kSilenceSeconds).set_read_timeout(kSilenceSeconds);
     server->set_payload_max_length(Backend::kMaxRequestBytes);
     AddHandlers();
@@ -47,6 +56,9 @@ BackendServer::BackendServer(const Settings& settings, const std::filesystem::pa
     } else if (!server->bind_to_port(kLoopbackHost, port)) {
         throw std::runtime_error(fmt::format("the back end cannot listen on port {}", port));
     }
+    server->set_socket_options(AllowQuickRestart);
+    // Listening again on a listening socket only sets the length of its queue.
+    if (::listen(listening, SOMAXCONN) != 0) throw std::runtime_error("the back end cannot queue connections");
     address = fmt::format("http://{}:{}", kLoopbackHost, port);
 
     listener = std::jthread([this] { server->listen_after_bind(); });

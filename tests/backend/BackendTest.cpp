@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <chrono>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "backend/BackendServer.h"
 #include "backend/InProcessTransport.h"
@@ -35,6 +41,34 @@ protected:
     VirtualClock clock;
     InProcessTransport transport{settings, folder.Path() / "in-process", clock};
 };
+
+// The game sends a dozen requests at once as it starts; none may wait for the kernel to try the connection again.
+TEST_F(BackendTest, TheServerTakesABurstOfConnectionsAtOnce) {
+    constexpr int kBurst = 48;
+    constexpr int kPatienceMs = 500;
+    const BackendServer server(settings, folder.Path() / "server");
+    const std::string& address = server.Address();
+    sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &target.sin_addr);
+
+    std::vector<pollfd> waits;
+    for (int i = 0; i < kBurst; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(socket, 0);
+        connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        waits.push_back({.fd = socket, .events = POLLOUT});
+    }
+    const auto start = std::chrono::steady_clock::now();
+    int connected = 0;
+    for (pollfd& wait : waits) {
+        const auto spent = std::chrono::steady_clock::now() - start;
+        const int left =
+            kPatienceMs - static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count());
+        if (poll(&wait, 1, std::max(left, 0)) == 1 && (wait.revents & POLLOUT)) ++connected;
+        close(wait.fd);
+    }
+    EXPECT_EQ(connected, kBurst);
+}
 
 }  // namespace
 

@@ -134,8 +134,9 @@ public:
         for (int number = 1; number <= count; ++number) {
             PlayBattle(number);
             leftovers.RequireNone();
-            // By then the pools have grown to their working size.
-            if (number == std::max(1, count / 5)) earlyMegabytes = ResidentMegabytes();
+            // By then the pools have grown to their working size. A long series is measured after the twentieth.
+            constexpr int kMostEarlyBattles = 20;
+            if (number == std::clamp(count / 5, 1, kMostEarlyBattles)) earlyMegabytes = ResidentMegabytes();
         }
         if (call.Text("--deck") == "random") PrintScores();
         call.Report("battles", int64_t{count});
