@@ -64,8 +64,10 @@ void BuildDailyOffer(Node& root) {
     item.bgImg = AddWareCard(root, kit::Hue::Slate);
     Node& card = item.bgImg->node;
     item.nameText = AddWareName(card);
-    item.giftImg = kit::Icon(card, "giftImg", kWarePicture + Vec2{0, 10}, {}, kPictureSide);
-    item.numText = kit::Label(card, "numText", {0, -40}, 150, {}, kit::kHeading);
+    // A little smaller than a chest's picture, to leave the count under it room.
+    constexpr float kOfferSide = 0.88f * kPictureSide;
+    item.giftImg = kit::Icon(card, "giftImg", kWarePicture + Vec2{0, 16}, {}, kOfferSide);
+    item.numText = kit::Label(card, "numText", {0, -44}, 150, {}, kit::kHeading);
     Node& tag = kit::Picture(card, "Tag", kWarePrice, "pill", {184, 50}).node;
     const auto price = kit::Amount(tag, "Price", {0, 1}, "gold");
     item.priceImg = price.icon;
