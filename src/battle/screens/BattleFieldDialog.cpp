@@ -39,12 +39,8 @@ void BattleFieldDialog::ShowGuide() {
 }
 
 void BattleFieldDialog::OnRouletteEnded() {
-    Desk().SetBuyGuideHandStatus();
-}
-
-// The first duel's lessons wait for the roulette and the start flash, and come as the fight begins.
-void BattleFieldDialog::OnStartFlashEnded() {
     if (Utils::GuideBattleAvailable()) ShowGuide();
+    Desk().SetBuyGuideHandStatus();
 }
 
 void BattleFieldDialog::HighLightEnd() {

@@ -29,7 +29,6 @@ public:
 
 protected:
     void OnRouletteEnded() override;
-    void OnStartFlashEnded() override;
     void OfferExit() override;
 
 private:

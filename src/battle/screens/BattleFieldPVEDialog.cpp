@@ -83,10 +83,6 @@ void BattleFieldPVEDialog::ShowWaveFlash(Action<> completeAction) {
     AfterBanner(kUnrollSeconds + kHoldSeconds, std::move(completeAction));
 }
 
-bool BattleFieldPVEDialog::IsShowingBanner() const {
-    return BattleScreen::IsShowingBanner() || wave->IsActiveSelf();
-}
-
 void BattleFieldPVEDialog::StopAnimations() {
     BattleScreen::StopAnimations();
     startSequence.Kill();

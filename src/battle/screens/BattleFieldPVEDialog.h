@@ -33,7 +33,6 @@ public:
     void ShowGuide();
 
     void StopAnimations() override;
-    bool IsShowingBanner() const override;
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;

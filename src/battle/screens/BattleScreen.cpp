@@ -51,12 +51,7 @@ void BattleScreen::HideUpgradeGuide() {
     GameObjectExtension::ChangeCanvasUnsorting(std::exchange(liftedUpgradeButton, nullptr));
 }
 
-bool BattleScreen::IsShowingBanner() const {
-    return startFlash->IsActiveSelf();
-}
-
-void BattleScreen::OpenGuide(bool isPvP) const {
-    if (IsShowingBanner()) return;
+void BattleScreen::OpenGuide(bool isPvP) {
     if (auto* guide = DialogManager::Open<GuideDialog>(kGuideLayer)) guide->isPvP = isPvP;
 }
 

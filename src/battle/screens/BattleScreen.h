@@ -40,10 +40,7 @@ protected:
     void Bind(BattleBase& battle, Fighter& up, Fighter& down);
     // Runs `action` when a banner has had its time, unless the battle stops first.
     void AfterBanner(float seconds, Action<> action);
-    // A banner or the roulette fills the middle of the screen, where a lesson would half hide it.
-    virtual bool IsShowingBanner() const;
-    // Shows the tutorial's lesson for the moment, unless a banner is up: the lesson is offered again after it.
-    void OpenGuide(bool isPvP) const;
+    static void OpenGuide(bool isPvP);
 
 private:
     Lease<CoroutineTask> bannerWait;

@@ -72,12 +72,7 @@ void RoundsScreen::ShowStartFlash(Action<> completeAction) {
     AfterBanner(kStartFlashSeconds, {this, [this, completeAction = std::move(completeAction)] {
                                          startFlash->SetActive(false);
                                          completeAction();
-                                         OnStartFlashEnded();
                                      }});
-}
-
-bool RoundsScreen::IsShowingBanner() const {
-    return BattleScreen::IsShowingBanner() || randomBoss->node.IsActiveSelf();
 }
 
 void RoundsScreen::StopAnimations() {

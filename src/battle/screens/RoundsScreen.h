@@ -36,9 +36,7 @@ protected:
     static constexpr int kQuestionLayer = 2;
 
     RoundBattle& Battle() const;
-    bool IsShowingBanner() const override;
     virtual void OnRouletteEnded() {}
-    virtual void OnStartFlashEnded() {}
     // The player has asked to leave in the middle of a fight.
     virtual void OfferExit() = 0;
 

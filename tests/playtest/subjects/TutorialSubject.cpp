@@ -10,13 +10,6 @@
 
 namespace {
 
-// A lesson over a banner or the roulette hides half of both.
-void ExpectNoBannerBehind(const GameSession& session) {
-    for (std::string_view banner : {"startFlash", "randomBoss", "wave"}) {
-        if (session.Find(banner)) throw PlaytestError(fmt::format("a lesson shows over {}", banner));
-    }
-}
-
 // One picture of each lesson, and of each page of the merge tips.
 void VisitEveryLesson(GameSession& session) {
     int lastShown = 0, page = 0;
@@ -25,7 +18,6 @@ void VisitEveryLesson(GameSession& session) {
         if (Pupil::IsBeingTaught(session) && (step != lastShown || step == GuideStep::kMergeTips)) {
             page = step == std::exchange(lastShown, step) ? page + 1 : 0;
             session.Wait(0.3);
-            ExpectNoBannerBehind(session);
             session.Shot(fmt::format("tutorial_{}{}.png", step, page > 0 ? fmt::format("_{}", page) : ""));
         }
         return step == GuideStep::kFinished;
