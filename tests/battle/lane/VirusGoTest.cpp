@@ -3,7 +3,9 @@
 #include "abilities/skills/kinds/SpeedSkills.h"
 #include "app/launch/GameManager.h"
 #include "app/records/PlayerData.h"
+#include "app/serialize/SerializeUtil.h"
 #include "battle/fighters/PVPFighter.h"
+#include "battle/lane/MonsterSerialUnit.h"
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/screens/views/FighterView.h"
 #include "battle/stats/DPSManager.h"
@@ -39,6 +41,20 @@ TEST_F(VirusGoTest, ItStandsWhileItGrowsAndThenFollowsTheLaneRoundItsCorners) {
     EXPECT_LT(glm::distance(virus.node.WorldPosition(), path[1] + Vec2{2, 0}), 0.001f);
     EXPECT_NEAR(virus.LeftTimeStarToEnd(), (Me().view->maxPathDistance - glm::distance(path[0], path[1]) - 2) / 2,
                 0.02);
+}
+
+TEST_F(VirusGoTest, ASnapshotHoldsWhereTheVirusIsAndWhatItIsWorthAndSurvivesTheStoredForm) {
+    Stage();
+    VirusGo& virus = Spawn({.kind = MONSTER_FAST, .hp = 12345, .distance = 3, .sp = 7});
+    const MonsterSerialUnit stored =
+        SerializeUtil::Deserialize<MonsterSerialUnit>(SerializeUtil::SerializeToBinary(virus.ToSerialUnit()));
+    EXPECT_EQ(stored.monsterEnum, MONSTER_FAST);
+    EXPECT_TRUE(stored.HP.Equals(12345));
+    EXPECT_EQ(stored.pos.V3(), virus.node.WorldPosition());
+    EXPECT_EQ(stored.pos.z, 0);
+    EXPECT_EQ(stored.spValue, 7);
+    EXPECT_EQ(stored.arrivedNodeIdx, virus.arrivedNodeIdx);
+    EXPECT_FLOAT_EQ(stored.movedDistance, 3);
 }
 
 TEST_F(VirusGoTest, ArrivingInADuelCostsLivesByKindAndStillPays) {

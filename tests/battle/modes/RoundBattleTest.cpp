@@ -7,6 +7,8 @@
 #include "battle/lane/MonsterMoudule.h"
 #include "battle/modes/rounds/ByRound.h"
 #include "battle/modes/rounds/PVPBattle.h"
+#include "battle/modes/rounds/PracticeBattle.h"
+#include "battle/screens/PracticeFieldDialog.h"
 #include "framework/events/EventManager.h"
 #include "support/BattleTest.h"
 
@@ -160,6 +162,33 @@ TEST_F(RoundBattleTest, PracticeFeedsOnlyThePlayersLaneAndNeverEnds) {
     EXPECT_EQ(Record().downFighter.HP, 3);
     EXPECT_EQ(PlayerData::battleInfo().TotalBattleNum(), 0);
     EXPECT_FALSE(PlayerData::battleInfo().pvpData);
+}
+
+// The screen offers the way out only in a fight, but the battle must let go of everything in any phase: in the
+// gathering before a boss too, while the battle stands paused and the bosses are on their way.
+TEST_F(RoundBattleTest, PracticeCanBeLeftInEveryPhase) {
+    for (const PVPBattleState phase : {RANDOMBOSS, PREPARE, FIGHT_NORMAL, FIGHT_BOSS}) {
+        Start({.type = BattleType::PRACTICE});
+        const Ref<PracticeBattle> battle = BattleModule::Current<PracticeBattle>();
+        if (phase == FIGHT_BOSS) {
+            AwaitState(FIGHT_NORMAL);
+            Wait(2);
+            Record().roundTimer = Record().roundTotalTime;
+        }
+        AwaitState(phase);
+        if (phase == FIGHT_BOSS) {
+            ASSERT_TRUE(Spawner().IsGathering());
+        }
+
+        PracticeFieldDialog::instance->ExitBattle();
+        EXPECT_FALSE(BattleModule::Current()) << EnumName(phase);
+        session.WaitFor("MainDialog");
+        Wait(2);
+        EXPECT_FALSE(battle) << EnumName(phase);
+        EXPECT_FALSE(BattleModule::IsPaused()) << EnumName(phase);
+        EXPECT_EQ(EventManager::ListenerCount(EventID::ON_BATTLE_UPDATE), 0) << EnumName(phase);
+        EXPECT_FALSE(session.Find("PracticeFieldDialog")) << EnumName(phase);
+    }
 }
 
 TEST_F(RoundBattleTest, ATypeWithoutOpponentsStartsNothing) {

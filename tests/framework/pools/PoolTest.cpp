@@ -117,6 +117,28 @@ TEST_F(PoolTest, APooledSetTakesEachElementOnce) {
     EXPECT_THROW(set.CopyTo(copy, 2), std::out_of_range);
 }
 
+TEST_F(PoolTest, AListOfListsGivesThemAllBackEmptyAndATextBuilderStartsBlank) {
+    ListRIList<int> lists;
+    for (int i = 0; i < 3; ++i) {
+        auto& list = PoolHelper::PopSimple<ListRI<int>>();
+        list.Add(i);
+        lists.Add(list);
+    }
+    const int cachedBefore = SimplePool<ListRI<int>>::Instance().CachedCount();
+    lists.Clear();
+    EXPECT_EQ(lists.Count(), 0);
+    EXPECT_EQ(SimplePool<ListRI<int>>::Instance().CachedCount(), cachedBefore + 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(PoolHelper::PopSimple<ListRI<int>>().Count(), 0);
+
+    auto& text = PoolHelper::PopSimple<StringBuilderRI>();
+    text.sb += "a";
+    text.sb += "b";
+    EXPECT_EQ(text.ToString(), "ab");
+    text.ReturnToPool();
+    EXPECT_EQ(&PoolHelper::PopSimple<StringBuilderRI>(), &text);
+    EXPECT_EQ(text.ToString(), "");
+}
+
 TEST_F(PoolTest, AnUnknownTemplateOrNameFails) {
     EXPECT_THROW(PoolHelper::InitPool<Spark>("Ember", "Pooled"), std::invalid_argument);
     EXPECT_THROW(PoolHelper::Pop<Spark>("Ember"), NullReferenceError);
