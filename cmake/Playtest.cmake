@@ -40,6 +40,6 @@ add_test(NAME Playtest.bench COMMAND playtest bench --frames 30)
 set_tests_properties(Playtest.bench PROPERTIES TIMEOUT 300)
 add_test(NAME Playtest.tour COMMAND playtest tour tour)
 set_tests_properties(Playtest.tour PROPERTIES TIMEOUT 900)
-add_test(NAME Playtest.monkey COMMAND playtest monkey --minutes 45
+add_test(NAME Playtest.monkey COMMAND playtest monkey --minutes 60
     --expect BattleFieldDialog,BattleFieldPVEDialog,PracticeFieldDialog)
 set_tests_properties(Playtest.monkey PROPERTIES TIMEOUT 900)

@@ -1,7 +1,21 @@
 #include "framework/ui/Dialog.h"
 
+#include "engine/core/Lasting.h"
+#include "engine/core/Time.h"
 #include "engine/draw/Image.h"
 #include "engine/ui/Input.h"
+
+namespace {
+
+// One press of the back key closes only the dialog on top.
+struct BackKeyClaim {
+    uint64_t dialogsShown = 0;
+    int64_t frame = -1;
+    Ref<Dialog> dialog;
+    uint64_t order = 0;
+};
+
+}  // namespace
 
 Dialog& Dialog::SetDialogName(std::string name) {
     dialogName = std::move(name);
@@ -17,6 +31,7 @@ void Dialog::OnCreated() {
 }
 
 void Dialog::OnActivated() {
+    shownOrder = ++Lasting<BackKeyClaim>().dialogsShown;
     dialogStatus = DialogStatus::Opening;
     if (isPlayOpenSound) PlayOpenSound();
     Animate(isPlayOpenAnimation && content ? GetOpenAnimation() : Tween{}, &Dialog::FinishOpening);
@@ -28,7 +43,19 @@ void Dialog::FinishOpening() {
 }
 
 void Dialog::OnFrame() {
-    if (isCloseByBack && Input::BackPressed()) OnBackClick();
+    if (!isCloseByBack || !Input::BackPressed()) return;
+    BackKeyClaim& claim = Lasting<BackKeyClaim>();
+    if (claim.frame == Time::FrameCount() && claim.dialog && claim.order > shownOrder) return;
+    claim.frame = Time::FrameCount();
+    claim.dialog = this;
+    claim.order = shownOrder;
+}
+
+void Dialog::OnLateFrame() {
+    BackKeyClaim& claim = Lasting<BackKeyClaim>();
+    if (claim.frame != Time::FrameCount() || claim.dialog != this) return;
+    claim.dialog = nullptr;
+    OnBackClick();
 }
 
 void Dialog::Close() {

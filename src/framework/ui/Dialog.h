@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Action.h"
@@ -53,6 +54,7 @@ public:
     void OnCreated() override;
     void OnActivated() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDeactivated() override;
     void OnDestroyed() override;
 
@@ -81,6 +83,8 @@ private:
 
     DialogStatus dialogStatus = DialogStatus::None;
     Tween animation;
+    // Which of the dialogs that the back key closes was shown last, and so is on top.
+    uint64_t shownOrder = 0;
     Moment onOpened;
     Moment onClose;
     Moment onDisable;

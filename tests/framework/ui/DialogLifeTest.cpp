@@ -53,6 +53,20 @@ TEST_F(DialogLifeTest, TheBackKeyClosesOnlyADialogThatIsOpenAndAllowsIt) {
     EXPECT_THAT(notes, ElementsAre("open", "close", "disable", "destroy"));
 }
 
+TEST_F(DialogLifeTest, OnePressOfTheBackKeyClosesOnlyTheDialogShownLast) {
+    const Ref<Dialog> under = Show("Content");
+    const Ref<Dialog> over = Show("Content");
+    under->isCloseByBack = over->isCloseByBack = true;
+    Wait(1);
+    Back();
+    Step();
+    EXPECT_TRUE(under);
+    EXPECT_FALSE(over);
+    Back();
+    Step();
+    EXPECT_FALSE(under);
+}
+
 TEST_F(DialogLifeTest, AHiddenDialogClosesOnceAndKeepsOnlyItsDestructionCallbacks) {
     Dialog& dialog = Show("Nothing");
     dialog.isDestroyOnClose = false;

@@ -18,7 +18,8 @@ constexpr int kLongestName = 14;
 template <class T>
 T& AddPopUp(Node& root) {
     T& dialog = root.Add<T>();
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
+    // Each of them has a cross that only closes it, and the back key does the same.
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
     return dialog;
 }
 

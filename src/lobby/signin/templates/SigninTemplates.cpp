@@ -33,7 +33,7 @@ void BuildSigninDay(Node& root) {
 
 void BuildSigninDialog(Node& root) {
     auto& dialog = root.Add<SigninDialog>();
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
     Node& panel = kit::Panel(root, {690, 1110}, TextId::SigninTitle, kit::Hue::Pink);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
     kit::Icon(panel, "Calendar", {-276, 454}, "calendar", 66).node.SetRotation(8);

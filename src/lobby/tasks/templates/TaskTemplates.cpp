@@ -123,7 +123,7 @@ Group& AddTaskGroup(Node& panel, std::string name, float y, kit::Art icon, TextI
 
 void BuildTaskDialog(Node& root) {
     auto& dialog = root.Add<TaskDialog>();
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
     Node& panel = kit::Panel(root, {716, 1170}, TextId::TasksTitle, kit::Hue::Purple);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
 
