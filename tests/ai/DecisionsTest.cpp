@@ -29,7 +29,7 @@ protected:
         std::vector<DiceEnum> deck;
         std::string before;
         // Empty when the board must stay as it is.
-        std::string after = {};
+        std::string after;
         std::function<void()> prepare = [] {};
     };
 

@@ -53,6 +53,7 @@ TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsStale) {
     std::atomic<int> runs = 0;
     const BakeStep step = [&](const std::filesystem::path&) {
         std::vector<BakeJob> jobs;
+        jobs.reserve(wanted.size());
         for (const auto& file : wanted) {
             jobs.push_back({file.first + file.second, [&runs, file] {
                                 ++runs;

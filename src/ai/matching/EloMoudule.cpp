@@ -22,6 +22,7 @@ std::vector<BottomDiceData> ShuffledDeckOf(const AIFormation& formation) {
     std::array<int, AIFormation::kDeckSize> order = {0, 1, 2, 3, 4};
     Shuffle(order);
     std::vector<BottomDiceData> deck;
+    deck.reserve(order.size());
     for (const int slot : order) deck.push_back({.lv = formation.dice_lvs.at(slot), .type = formation.dices.at(slot)});
     return deck;
 }

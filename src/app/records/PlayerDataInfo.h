@@ -45,6 +45,9 @@ public:
     static T& Instance();
 
 private:
+    PlayerDataInfo() = default;
+    friend T;
+
     std::string Encode() const override;
     void Decode(std::string_view text) override;
     void Reset() override;

@@ -129,6 +129,7 @@ Json Json::From(const T& source) {
         return Object(members);
     } else {
         std::vector<Json> elements;
+        if constexpr (std::ranges::sized_range<const T>) elements.reserve(std::ranges::size(source));
         for (const auto& element : source) elements.push_back(From(element));
         return Array(elements);
     }

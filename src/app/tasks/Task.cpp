@@ -27,7 +27,7 @@ constexpr int kChestNames = ToInt(TextId::GoldChest);
 struct TaskWording {
     TaskType type;
     TextId text;
-    std::optional<int> itemNames = {};
+    std::optional<int> itemNames;
     bool namesBattle = true;
 };
 

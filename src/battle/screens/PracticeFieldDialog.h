@@ -16,7 +16,7 @@ public:
 
     static inline constinit Ref<PracticeFieldDialog> instance;
 
-    WallTime startTime{};
+    WallTime startTime;
 
     void Init(PracticeBattle& battle);
 

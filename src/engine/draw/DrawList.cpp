@@ -1,5 +1,7 @@
 #include "engine/draw/DrawList.h"
 
+#include <cmath>
+
 #include "engine/core/Faults.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/PictureCache.h"
@@ -7,7 +9,7 @@
 namespace {
 
 uint8_t ChannelByte(float value) {
-    return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/draw/PictureCache.h"
 
+#include <cmath>
+
 #include "engine/draw/Font.h"
 
 namespace {
@@ -68,7 +70,7 @@ Rect PictureCache::Find(const AtlasEntry& sprite, Tone tone, float texelsPerPixe
 
 const PictureCache::Glyph& PictureCache::Find(char32_t character, float pixelsPerEm, float outline) {
     const int size = *std::lower_bound(kGlyphSizes.begin(), kGlyphSizes.end() - 1, pixelsPerEm * kGlyphOversampling);
-    const auto outlineSteps = static_cast<uint16_t>(Clamp01(outline) * size * kOutlineStepsPerTexel + 0.5f);
+    const auto outlineSteps = static_cast<uint16_t>(std::lround(Clamp01(outline) * size * kOutlineStepsPerTexel));
     const auto [entry, isNew] = glyphs.try_emplace(uint64_t{character} << 32 | size << 16 | outlineSteps);
     if (isNew) {
         const auto [pixels, pen] = Font::Rasterise(character, size, outlineSteps / kOutlineStepsPerTexel);

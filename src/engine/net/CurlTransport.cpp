@@ -40,7 +40,9 @@ public:
     Exchange(CURLM* multi, Ticket ticket, const HttpRequest& request) : multi(multi), ticket(ticket) {
         for (const auto& [name, value] : request.headers) {
             // This is how curl is told to send an empty header rather than none.
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
             headers = curl_slist_append(headers, line.c_str());
         }
         curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());

@@ -20,6 +20,7 @@ std::optional<Process::Outcome> Process::Run(std::vector<std::string> arguments)
     posix_spawn_file_actions_addopen(&redirections, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT, S_IRUSR);
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t child = 0;

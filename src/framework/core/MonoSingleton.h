@@ -38,6 +38,9 @@ public:
     }
 
 private:
+    MonoSingleton() = default;
+    friend T;
+
     static inline Ref<T> instance;
     static inline std::atomic<bool> lock = false;
 };

@@ -56,6 +56,9 @@ public:
     }
 
 private:
+    Singleton() = default;
+    friend T;
+
     // Owned, but deliberately never freed at exit.
     static inline T* instance = nullptr;
     static inline std::atomic<bool> lock = false;

@@ -143,6 +143,7 @@ bool TimerExecutor::IsRunning(const Timer& timer) const {
 void TimerExecutor::OnFrame() {
     if (isPause) return;
     std::vector<Lease<Timer>> pass;
+    pass.reserve(timers.size());
     for (Timer* timer : timers) pass.emplace_back(timer);
     for (const auto& [key, timer] : timersSL) pass.emplace_back(timer.Get());
     for (Timer* timer : pass) {

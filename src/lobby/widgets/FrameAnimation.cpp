@@ -50,9 +50,10 @@ void FrameAnimation::ShowNextSprite() {
 }
 
 void FrameAnimation::EndPass() {
-    if (loopTime >= 0 && --loopTime <= 0) {
-        onAniFinish();
-        return;
+    // A negative count loops for ever.
+    if (loopTime >= 0) {
+        --loopTime;
+        if (loopTime <= 0) return onAniFinish();
     }
     delayTime = loopInterval;
     Play();

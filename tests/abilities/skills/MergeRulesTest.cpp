@@ -31,6 +31,7 @@ protected:
     static void DealDeck(std::vector<DiceEnum> kinds) {
         Me().RecycleDiceGos();
         std::vector<BottomDiceData> deck;
+        deck.reserve(kinds.size());
         for (const DiceEnum kind : kinds) deck.push_back({.lv = 10, .type = kind});
         Me().data->SetItems(std::move(deck));
         Me().analyze->Reset(Me());

@@ -98,6 +98,7 @@ int SkillTest::Lost(const VirusGo& virus) {
 
 std::vector<int> SkillTest::Losses(const std::vector<VirusGo*>& viruses) {
     std::vector<int> losses;
+    losses.reserve(viruses.size());
     for (const VirusGo* virus : viruses) losses.push_back(Lost(*virus));
     return losses;
 }

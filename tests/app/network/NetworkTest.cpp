@@ -24,6 +24,7 @@ TEST_F(NetworkTest, ACheckTriesThePublicSitesThirdAndFourthAndGivesUpAfterFive) 
     session.Wait(2);
 
     std::vector<std::string> paths;
+    paths.reserve(requests.size());
     for (const HttpRequest& request : requests) paths.push_back(Url::Path(request.url));
     const char* own = "/release/servertime.csv";
     EXPECT_THAT(paths, ElementsAre(own, own, "/", "/", own));

@@ -51,6 +51,7 @@ TEST_F(BossesTest, EachStandsStillToCastEvenAtAnEmptyBoardAndTakesHisTimersWithH
 
 TEST_F(BossesTest, TheKnightReplacesEveryDieByOneOfAsManyPips) {
     std::vector<Lease<DiceGo>> before;
+    before.reserve(14);
     for (int station = 0; station < 14; ++station) before.push_back(Put(DICE_LIGHT, station % 7 + 1, station));
     Summon(MONSTER_BOSS_KNIGHT);
     Wait(2.1);

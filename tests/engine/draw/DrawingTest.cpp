@@ -65,7 +65,7 @@ protected:
         const auto viruses = Atlases::All("VirusAtlas");
         for (int i = 0; i < 30; ++i) {
             Node& die = stage.AddChild("Die", Vec2(i % 5 - 2, i / 5 - 3) * 110.0f, {96, 96});
-            die.Add<Image>(dice.at(i * 3));
+            die.Add<Image>(dice.at(static_cast<size_t>(i) * 3));
             for (int pip = 0; pip < 6; ++pip) {
                 die.AddChild("Pip", Direction(60.0f * pip) * 22.0f, {18, 18})
                     .Add<Image>(Atlases::Get("HeroAtlas", "pip"));

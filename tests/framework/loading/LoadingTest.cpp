@@ -1,3 +1,6 @@
+#include <utility>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scenes.h"
@@ -118,13 +121,15 @@ TEST_F(SceneHelperTest, HoldsTheSceneBackForTheLeastTimeAndIgnoresASecondCall) {
     for (const std::string name : {"Old", "New"}) Templates::Register("Scene/" + name, [](Node&) {});
     Scenes::Start("Old");
     std::vector<std::string> notes;
-    const auto note = [&](std::string word) { return Action<>(this, [&notes, word] { notes.push_back(word); }); };
+    const auto note = [&](const std::string& word) {
+        return Action<>(this, [&notes, word] { notes.push_back(word); });
+    };
     auto& helper = SceneHelper::Instance();
     helper.afterSceneChange.Add(
         {this, [&](auto from, auto to) { notes.push_back(fmt::format("{} to {}", from, to)); }});
 
     Action<> goOn;
-    helper.LoadScene("New", 2, note("start"), note("end"), {this, [&goOn](Action<> next) { goOn = next; }});
+    helper.LoadScene("New", 2, note("start"), note("end"), {this, [&goOn](Action<> next) { goOn = std::move(next); }});
     Wait(1);
     EXPECT_TRUE(notes.empty());
     goOn();

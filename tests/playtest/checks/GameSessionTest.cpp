@@ -14,7 +14,7 @@ using testing::ThrowsMessage;
 
 class GameSessionTest : public testing::Test, public Object {
 protected:
-    Button& AddButton(Node& parent, std::string name, Vec2 position) {
+    Button& AddButton(Node& parent, const std::string& name, Vec2 position) {
         auto& button = parent.AddChild(name, position, {200, 100}).Add<Button>();
         button.onClick.Add({this, [this, name] { clicks.push_back(name); }});
         return button;
@@ -64,7 +64,7 @@ TEST_F(GameSessionTest, AnAbsenceTakesRealTimeAndAClockChangeNone) {
 
 #ifndef __SANITIZE_ADDRESS__
 TEST(HeadlessRunTest, StaysSmallWhileItDrawsNothing) {
-    constexpr long kMaxResidentKilobytes = 100 * 1024;
+    constexpr long kMaxResidentKilobytes = 100L * 1024;
     GameSession session;
     session.Wait(5);
     EXPECT_THAT(session.Tree(), HasSubstr("\""));

@@ -97,7 +97,7 @@ public:
 private:
     void WriteLedger() {
         const std::string ledger = Ledger();
-        if (std::exchange(lastLedger, ledger) != ledger) journal << ledger << std::endl;
+        if (std::exchange(lastLedger, ledger) != ledger) journal << ledger << '\n' << std::flush;
     }
 
     // The game may be saved after any frame, so none may end with the price paid and the goods still to come.

@@ -22,6 +22,7 @@ void DealDeck(FighterBaseData& side, std::vector<DiceEnum> kinds, int level) {
         if (kinds.size() < DiceGroup::kSize && std::ranges::count(kinds, filler) == 0) kinds.push_back(filler);
     }
     std::vector<BottomDiceData> deck;
+    deck.reserve(kinds.size());
     for (const DiceEnum kind : kinds)
         deck.push_back({.lv = std::max(level, DiceModule::Instance().InitBaseLvOf(kind)), .type = kind});
     side.SetItems(std::move(deck));

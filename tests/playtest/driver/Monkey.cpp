@@ -175,6 +175,7 @@ Monkey::Target Monkey::Aim(const std::function<float(const Node&)>& appeal) {
     CollectCatchers(Node::Stage(), nodes);
     std::erase_if(nodes, [&](const Node* node) { return appeal(*node) <= 0; });
     std::vector<float> weights;
+    weights.reserve(nodes.size());
     for (const Node* node : nodes) weights.push_back(appeal(*node));
 
     while (!nodes.empty()) {

@@ -40,9 +40,11 @@ std::string_view NameOfRecord(const auto& record) {
 
 // The record as it may be shown, which is without the account's token.
 template <class Record>
-Json ShownRecord(Record record) {
+Json ShownRecord(const Record& record) {
     if constexpr (requires { record.authorization; }) {
-        if (!record.authorization.empty()) record.authorization = "(hidden)";
+        Record shown = record;
+        if (!shown.authorization.empty()) shown.authorization = "(hidden)";
+        return Json::From(shown);
     }
     return Json::From(record);
 }

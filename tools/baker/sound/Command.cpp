@@ -18,6 +18,7 @@ Command& Command::Add(const std::string& text) {
 
 Command::Result Command::Run() const {
     std::vector<char*> arguments;
+    arguments.reserve(words.size());
     for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 

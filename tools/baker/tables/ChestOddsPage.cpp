@@ -35,6 +35,7 @@ of the rarity is equally likely; chips for several kinds are shared out about ev
 std::string ListOdds(std::span<const int> kinds, std::span<const int> weights, double chance, const Texts& texts) {
     const int total = std::reduce(weights.begin(), weights.end());
     std::vector<std::string> entries;
+    entries.reserve(kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i) {
         entries.push_back(fmt::format("{} ({:.3g}%)", texts.at(kinds[i]), chance * weights[i] / total));
     }

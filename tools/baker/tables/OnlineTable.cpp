@@ -20,6 +20,7 @@ OnlineTable::OnlineTable(const Source& source, std::string_view columns) : path(
 
 std::vector<OnlineTable::Row> OnlineTable::Rows() const {
     std::vector<Row> rows;
+    rows.reserve(content.rows.size());
     for (const SourceTable::Row& row : content.rows) rows.emplace_back(*this, row);
     return rows;
 }
