@@ -221,6 +221,19 @@ TEST_F(BattleScreensTest, TheBannersAreDrawnOverALessonUntilItEnds) {
     EXPECT_FALSE(screen.randomBoss->node.sorting);
 }
 
+TEST_F(BattleScreensTest, TheCoopBannersAreDrawnOverTheLastLesson) {
+    Stage({.type = BattleType::TEAMWORK_NORMAL});
+    PlayerData::counterInfo().GuideStepID = GuideStep::kLastLesson;
+    Running<PVEBattle>().stateManager.ChangeState(PVEBattleState::PREPARE);
+    Me().UpdateSPBalance(1);
+    Step();
+    const Node& shade = session.Require("GuideDialog/Step52/Shade");
+    const BattleFieldPVEDialog& screen = *BattleFieldPVEDialog::instance;
+    EXPECT_TRUE(GameSession::IsDrawnOver(*screen.startFlash, shade));
+    session.WaitFor("wave");
+    EXPECT_TRUE(GameSession::IsDrawnOver(*screen.wave, shade));
+}
+
 TEST_F(BattleScreensTest, BothGatesAreLiftedOverTheTutorialAndPutBack) {
     Stage();
     BattleFieldDialog::instance->HighLightEnd();
