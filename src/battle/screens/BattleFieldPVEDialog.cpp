@@ -83,6 +83,10 @@ void BattleFieldPVEDialog::ShowWaveFlash(Action<> completeAction) {
     AfterBanner(kUnrollSeconds + kHoldSeconds, std::move(completeAction));
 }
 
+std::vector<Node*> BattleFieldPVEDialog::Banners() const {
+    return {startFlash, wave};
+}
+
 void BattleFieldPVEDialog::StopAnimations() {
     BattleScreen::StopAnimations();
     startSequence.Kill();

@@ -32,6 +32,7 @@ public:
     void ShowWaveFlash(Action<> completeAction);
     void ShowGuide();
 
+    std::vector<Node*> Banners() const override;
     void StopAnimations() override;
     void OnCreated() override;
     void OnStarted() override;

@@ -51,8 +51,15 @@ void BattleScreen::HideUpgradeGuide() {
     GameObjectExtension::ChangeCanvasUnsorting(std::exchange(liftedUpgradeButton, nullptr));
 }
 
-void BattleScreen::OpenGuide(bool isPvP) {
-    if (auto* guide = DialogManager::Open<GuideDialog>(kGuideLayer)) guide->isPvP = isPvP;
+std::vector<Node*> BattleScreen::Banners() const {
+    return {startFlash};
+}
+
+void BattleScreen::OpenGuide(bool isPvP) const {
+    auto* guide = DialogManager::Open<GuideDialog>(kGuideLayer);
+    if (!guide) return;
+    guide->isPvP = isPvP;
+    for (Node* banner : Banners()) guide->Lift(*banner);
 }
 
 void BattleScreen::AfterBanner(float seconds, Action<> action) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/screens/IBattleView.h"
 #include "battle/screens/views/BattleMapView.h"
 #include "battle/screens/views/FighterDetailView.h"
@@ -33,6 +35,9 @@ public:
     void ShowUpgradeGuide();
     void HideUpgradeGuide();
 
+    // The banners that cross the middle of the field now and then. A lesson is drawn under them, not over them.
+    virtual std::vector<Node*> Banners() const;
+
     void StopAnimations() override;
     void OnDestroyed() override;
 
@@ -40,7 +45,8 @@ protected:
     void Bind(BattleBase& battle, Fighter& up, Fighter& down);
     // Runs `action` when a banner has had its time, unless the battle stops first.
     void AfterBanner(float seconds, Action<> action);
-    static void OpenGuide(bool isPvP);
+    // Shows the tutorial's lesson for the moment.
+    void OpenGuide(bool isPvP) const;
 
 private:
     Lease<CoroutineTask> bannerWait;

@@ -75,6 +75,10 @@ void RoundsScreen::ShowStartFlash(Action<> completeAction) {
                                      }});
 }
 
+std::vector<Node*> RoundsScreen::Banners() const {
+    return {startFlash, &randomBoss->node};
+}
+
 void RoundsScreen::StopAnimations() {
     BattleScreen::StopAnimations();
     randomBoss->Stop();

@@ -28,6 +28,7 @@ public:
     void ShowStartFlash(Action<> completeAction);
     void OnUpdate();
 
+    std::vector<Node*> Banners() const override;
     void StopAnimations() override;
     void OnStarted() override;
     void OnDestroyed() override;

@@ -123,6 +123,8 @@ void GuideDialog::PrepareBubble(Node& lesson, Action<> onTap, std::optional<Text
 }
 
 void GuideDialog::Lift(Node& control) {
+    const auto isControl = [&control](const LiftedNode& entry) { return entry.node.Get() == &control; };
+    if (std::ranges::any_of(lifted, isControl)) return;
     lifted.push_back({control, std::exchange(control.sorting, DialogRoot::SortingAt(kLiftedOrder))});
 }
 

@@ -73,6 +73,9 @@ public:
     // On the power-up button.
     void SetHandPosition(Node& pointingHand);
 
+    // Draws a node of the screen underneath over the shade, once, until the guide closes.
+    void Lift(Node& control);
+
     void OnStarted() override;
     void OnFrame() override;
     void OnDeactivated() override;
@@ -93,7 +96,6 @@ private:
     Node* ShowLesson(std::span<const Ref<Node>> chapter);
     // Without an action the bubble only speaks.
     static void PrepareBubble(Node& lesson, Action<> onTap, std::optional<TextId> key = {});
-    void Lift(Node& control);
     void LowerAll();
     static void PointAt(Node& pointingHand, Node& control, Vec2 offset);
     static Vec2 PlaceFor(const Node& movingHand, const Node& target, Vec2 offset);

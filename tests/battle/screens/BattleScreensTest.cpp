@@ -22,6 +22,7 @@
 #include "engine/draw/Text.h"
 #include "engine/ui/Button.h"
 #include "lobby/dialogs/DialogRoot.h"
+#include "lobby/guide/GuideStep.h"
 #include "playtest/driver/BattleMoves.h"
 #include "support/BattleTest.h"
 
@@ -196,6 +197,41 @@ TEST_F(BattleScreensTest, ThePowerUpLessonLiftsOneButtonAndEndsWhenItIsPressed) 
     Put(DICE_FIRE, 1, 3);
     ShownScreen().HideUpgradeGuide();
     EXPECT_FALSE(button.sorting) << "though another kind leads by now";
+}
+
+TEST_F(BattleScreensTest, TheBannersAreDrawnOverALessonUntilItEnds) {
+    Stage({.deck = {DiceEnum::DICE_FIRE}});
+    Put(DiceEnum::DICE_FIRE, 1, 0);
+    PlayerData::counterInfo().GuideStepID = GuideStep::kPowerUp;
+    Running<PVPBattle>().stateManager.ChangeState(PVPBattleState::RANDOMBOSS);
+    Wait(0.5);
+    Me().UpdateSPBalance(GameConfig::UPGRADE_COST.front());
+    Step();
+    const Node& shade = session.Require("GuideDialog/Step40/Shade");
+    const BattleFieldDialog& screen = *BattleFieldDialog::instance;
+    EXPECT_TRUE(GameSession::IsDrawnOver(screen.randomBoss->node, shade));
+    session.WaitFor("startFlash");
+    EXPECT_TRUE(GameSession::IsDrawnOver(*screen.startFlash, shade));
+
+    Press(session, "upgrade0");
+    Wait(0.5);
+    EXPECT_EQ(PlayerData::counterInfo().GuideStepID, GuideStep::kFinishSecondDuel);
+    EXPECT_FALSE(session.Find("GuideDialog"));
+    EXPECT_FALSE(screen.startFlash->sorting);
+    EXPECT_FALSE(screen.randomBoss->node.sorting);
+}
+
+TEST_F(BattleScreensTest, TheCoopBannersAreDrawnOverTheLastLesson) {
+    Stage({.type = BattleType::TEAMWORK_NORMAL});
+    PlayerData::counterInfo().GuideStepID = GuideStep::kLastLesson;
+    Running<PVEBattle>().stateManager.ChangeState(PVEBattleState::PREPARE);
+    Me().UpdateSPBalance(1);
+    Step();
+    const Node& shade = session.Require("GuideDialog/Step52/Shade");
+    const BattleFieldPVEDialog& screen = *BattleFieldPVEDialog::instance;
+    EXPECT_TRUE(GameSession::IsDrawnOver(*screen.startFlash, shade));
+    session.WaitFor("wave");
+    EXPECT_TRUE(GameSession::IsDrawnOver(*screen.wave, shade));
 }
 
 TEST_F(BattleScreensTest, BothGatesAreLiftedOverTheTutorialAndPutBack) {

@@ -6,6 +6,7 @@
 #include "backend/InProcessTransport.h"
 #include "engine/core/Faults.h"
 #include "engine/draw/Text.h"
+#include "engine/scene/DrawOrder.h"
 #include "engine/system/Browser.h"
 #include "engine/ui/Input.h"
 #include "engine/window/Offscreen.h"
@@ -125,6 +126,22 @@ bool GameSession::IsReachable(const Node& node) {
     const Node* hit = Input::FrontHit(CentreOf(node));
     // Decoration, such as the label of a button, is reached through what it lies on.
     return hit && (hit->IsWithin(node) || (!node.catchesPointer && node.IsWithin(*hit)));
+}
+
+bool GameSession::IsDrawnOver(const Node& over, const Node& under, const std::function<bool(const Node&)>& counts) {
+    DrawOrder order;
+    std::optional<size_t> firstOver, lastUnder;
+    const std::vector<DrawOrder::Entry>& entries = order.Collect();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Node& part = *entries[i].node;
+        if (!part.graphic) continue;
+        if (part.IsWithin(over)) {
+            firstOver = firstOver.value_or(i);
+        } else if (part.IsWithin(under) && counts(part)) {
+            lastUnder = i;
+        }
+    }
+    return !firstOver || !lastUnder || *firstOver > *lastUnder;
 }
 
 Node& GameSession::RequireReachable(std::string_view path) const {

@@ -60,6 +60,10 @@ public:
 
     // The pointer would reach the node at its centre.
     static bool IsReachable(const Node& node);
+    // Each part of `over` that draws is drawn after each part of `under` that does and that `counts`.
+    static bool IsDrawnOver(
+        const Node& over, const Node& under,
+        const std::function<bool(const Node&)>& counts = [](const Node&) { return true; });
     // Of several matches these take the first that is reachable.
     void Tap(std::string_view path);
     void Drag(std::string_view fromPath, std::string_view toPath);

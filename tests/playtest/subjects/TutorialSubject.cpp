@@ -10,6 +10,18 @@
 
 namespace {
 
+// A banner that is up as a lesson shows is drawn over the lesson's shade, never dimmed or half hidden by it.
+void ExpectBannersInView(const GameSession& session) {
+    const Node* guide = session.Find("GuideDialog");
+    if (!guide) return;
+    const auto isShade = [](const Node& part) { return part.name == "Shade" || part.name == "Spotlight"; };
+    for (const std::string_view name : {"startFlash", "randomBoss", "wave"}) {
+        const Node* banner = session.Find(name);
+        if (banner && !GameSession::IsDrawnOver(*banner, *guide, isShade))
+            throw PlaytestError(fmt::format("lesson {} dims {}", Pupil::Step(), name));
+    }
+}
+
 // One picture of each lesson, and of each page of the merge tips.
 void VisitEveryLesson(GameSession& session) {
     int lastShown = 0, page = 0;
@@ -18,6 +30,7 @@ void VisitEveryLesson(GameSession& session) {
         if (Pupil::IsBeingTaught(session) && (step != lastShown || step == GuideStep::kMergeTips)) {
             page = step == std::exchange(lastShown, step) ? page + 1 : 0;
             session.Wait(0.3);
+            ExpectBannersInView(session);
             session.Shot(fmt::format("tutorial_{}{}.png", step, page > 0 ? fmt::format("_{}", page) : ""));
         }
         return step == GuideStep::kFinished;

@@ -99,9 +99,10 @@ void AddLookRound(const Chapter& chapter) {
 }
 
 void AddFirstDuel(const Chapter& chapter, GuideDialog& dialog) {
-    constexpr float kOverOwnSide = 190, kOverDesk = -230;
+    // The first lesson comes with the start flash, and keeps clear of its band.
+    constexpr float kOverOwnSide = 190, kOverStartFlash = 320, kOverDesk = -230;
     GuidePictures::LaneSigns(chapter.Lit(kFirstDuel, OwnSide, 0));
-    Remark(chapter[kFirstDuel], kOverOwnSide, Mood::Explain, TextId::GuideLane);
+    Remark(chapter[kFirstDuel], kOverStartFlash, Mood::Explain, TextId::GuideLane);
     Bubble(chapter.Lit(kBuy, BuyButtonArea), kOverDesk, Mood::Explain, TextId::GuideBuy);
     dialog.btnBuyTwo = AddStandIn(chapter[kBuy], "btnBuyTwo", BuyButtonArea);
     Remark(chapter.Lit(kFirstKill, BuyAndBalanceArea), kOverDesk, Mood::Cheer, TextId::GuideFirstKill);
