@@ -161,11 +161,14 @@ Tween Tweens::Tint(Graphic& graphic, Color to, float seconds) {
 
 Tween Tweens::Type(Text& label, std::string text, float seconds) {
     const auto length = static_cast<float>(text.size());
-    return Value(label, 0, length, seconds, [&label, text = std::move(text)](float shown) {
+    // The letters not yet typed over keep showing the old text, so that a paused tween never leaves the label blank.
+    return Value(label, 0, length, seconds, [&label, text = std::move(text), old = label.GetText()](float shown) {
         size_t end = std::min(static_cast<size_t>(std::max(shown, 0.0f)), text.size());
         // Never stop inside a UTF-8 sequence.
         while (end < text.size() && (text[end] & 0xC0) == 0x80) ++end;
-        label.SetText(text.substr(0, end));
+        size_t kept = std::min(end, old.size());
+        while (kept < old.size() && (old[kept] & 0xC0) == 0x80) ++kept;
+        label.SetText(text.substr(0, end) + (end < text.size() ? old.substr(kept) : ""));
     });
 }
 

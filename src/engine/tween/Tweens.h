@@ -44,7 +44,7 @@ Tween Resize(Node& node, Vec2 to, float seconds);
 Tween Fade(Node& node, float to, float seconds);
 Tween Fade(Graphic& graphic, float to, float seconds);
 Tween Tint(Graphic& graphic, Color to, float seconds);
-// Writes the text letter by letter.
+// Writes the text letter by letter over the label's old text.
 Tween Type(Text& label, std::string text, float seconds);
 
 // Swings the scale out by `strength` and lets it settle. Vibrato is swings a second; elasticity is how far the scale

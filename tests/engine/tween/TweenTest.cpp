@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/Text.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
@@ -100,6 +101,18 @@ TEST_F(TweenTest, ASequenceThatKillsItselfStopsThere) {
     sequence.OnComplete(Note("completed"));
     Step(2);
     EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(TweenTest, TypingOverATextKeepsTheLettersNotYetReached) {
+    Text& label = mover.Add<Text>();
+    label.SetText("19");
+    Tweens::Type(label, "205", 3).SetEase(Ease::Linear);
+    Step();
+    EXPECT_EQ(label.GetText(), "19");
+    Wait(1.1);
+    EXPECT_EQ(label.GetText(), "29");
+    Wait(2);
+    EXPECT_EQ(label.GetText(), "205");
 }
 
 TEST_F(TweenTest, APathIsWalkedAtAnEvenPace) {
