@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "app/enums/MonsterEnum.h"
 #include "app/number/BigInt.h"
+#include "framework/extensions/Serializers.h"
 
 // A snapshot of one virus on a lane.
 struct MonsterSerialUnit {
@@ -12,8 +12,7 @@ struct MonsterSerialUnit {
 
     MonsterEnum monsterEnum{};
     BigInt HP = 0;
-    // x, y and a z of 0.
-    std::array<float, 3> pos{};
+    Vector3Serializer pos;
     float speedBase = 0;
     float speedFinal = 0;
     int spValue = 0;

@@ -139,10 +139,9 @@ void VirusGo::ClearBuffs() {
 }
 
 MonsterSerialUnit VirusGo::ToSerialUnit() const {
-    const Vec2 place = node.WorldPosition();
     return {.monsterEnum = monsterEnum,
             .HP = HP,
-            .pos = {place.x, place.y, 0},
+            .pos = ToVector3Serializer(node.WorldPosition()),
             .speedBase = speedBase,
             .speedFinal = speedFinal,
             .spValue = spValue,

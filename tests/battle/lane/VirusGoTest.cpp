@@ -3,7 +3,9 @@
 #include "abilities/skills/kinds/SpeedSkills.h"
 #include "app/launch/GameManager.h"
 #include "app/records/PlayerData.h"
+#include "app/serialize/Json.h"
 #include "battle/fighters/PVPFighter.h"
+#include "battle/lane/MonsterSerialUnit.h"
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/screens/views/FighterView.h"
 #include "battle/stats/DPSManager.h"
@@ -140,6 +142,17 @@ TEST_F(VirusGoTest, TheLabelHoldsEveryDigitHoweverManyThereAre) {
             EXPECT_EQ(shown, digits);
         }
     }
+}
+
+TEST_F(VirusGoTest, ASnapshotKeepsWhereTheVirusIsAsAStoredPosition) {
+    Stage();
+    VirusGo& virus = Spawn({.hp = 420, .speed = 2, .sp = 7});
+    Wait(1);
+    const MonsterSerialUnit snapshot = virus.ToSerialUnit();
+    EXPECT_EQ(snapshot.pos.V3(), virus.node.WorldPosition());
+    EXPECT_EQ(snapshot.pos.z, 0);
+    EXPECT_GT(snapshot.movedDistance, 0);
+    EXPECT_THAT(Json::From(snapshot).Dump(), testing::HasSubstr(R"("pos":{"x":)"));
 }
 
 }  // namespace
