@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "abilities/buffs/AfflictionBuffs.h"
 #include "abilities/buffs/MovementBuffs.h"
 #include "abilities/skills/kinds/SpeedSkills.h"
