@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include <arpa/inet.h>
@@ -55,7 +56,8 @@ TEST_F(BackendTest, TheServerTakesABurstOfConnectionsAtOnce) {
     for (int i = 0; i < kBurst; ++i) {
         const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
         ASSERT_GE(socket, 0);
-        connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        const int started = connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        ASSERT_TRUE(started == 0 || errno == EINPROGRESS);
         waits.push_back({.fd = socket, .events = POLLOUT});
     }
     const auto start = std::chrono::steady_clock::now();
