@@ -16,9 +16,9 @@ Node& AddTipPage(Node& panel, GuideTipDialog& dialog, int page, TextId title, Te
     Node& node = panel.AddChild(fmt::format("Page{}", page));
     node.SetActive(false);
     dialog.contents[page] = node;
-    kit::Label(node, "Title", {0, 338}, 560, title, kit::kHeading.Tinted(kit::kGold));
-    kit::Paragraph(node, "Words", {0, -170}, {560, 116}, words);
-    return kit::Well(node, "Picture", {0, 100}, {580, 400}).node;
+    kit::Label(node, "Title", {0, 368}, 560, title, kit::kHeading.Tinted(kit::kGold));
+    kit::Paragraph(node, "Words", {0, -140}, {560, 116}, words);
+    return kit::Well(node, "Picture", {0, 130}, {580, 400}).node;
 }
 
 void DrawTwins(Node& picture) {
@@ -98,7 +98,7 @@ void DrawPips(Node& picture) {
 }
 
 void AddPageDots(Node& panel, GuideTipDialog& dialog) {
-    dialog.switcher = panel.AddChild("switcher", {0, -252});
+    dialog.switcher = panel.AddChild("switcher", {0, -222});
     for (int page = 0; page < GuideTipDialog::kPageCount; ++page) {
         const Vec2 position{static_cast<float>(page - 1) * 60, 0};
         Node& dot = dialog.switcher->AddChild(fmt::format("switch{}", page), position, {60, 60});
@@ -108,7 +108,7 @@ void AddPageDots(Node& panel, GuideTipDialog& dialog) {
 }
 
 void AddSkipBox(Node& panel, GuideTipDialog& dialog) {
-    dialog.skipGo = panel.AddChild("skipGo", {0, -490});
+    dialog.skipGo = panel.AddChild("skipGo", {0, -406});
     dialog.btnSkip = kit::Tappable(dialog.skipGo->AddChild("btnSkip", {}, {340, 72}));
     dialog.imgSkip = kit::Picture(dialog.btnSkip->node, "imgSkip", {-132, 0}, {"GuideAtlas", "frm128"});
     kit::Label(dialog.btnSkip->node, "Label", {-94, 0}, 264, TextId::MergeTipSkip, kit::kBody.Left());
@@ -118,17 +118,17 @@ void AddSkipBox(Node& panel, GuideTipDialog& dialog) {
 
 void BuildGuideTipDialog(Node& root) {
     auto& dialog = root.Add<GuideTipDialog>();
-    Node& panel = kit::Panel(root, {660, 860}, TextId::MergeTipsTitle, kit::Hue::Teal).SetAnchoredPosition({0, 30});
+    Node& panel = kit::Panel(root, {660, 920}, TextId::MergeTipsTitle, kit::Hue::Teal).SetAnchoredPosition({0, 50});
     DrawTwins(AddTipPage(panel, dialog, 0, TextId::MergeTipTwinsTitle, TextId::MergeTipTwins));
     DrawRoll(AddTipPage(panel, dialog, 1, TextId::MergeTipRollTitle, TextId::MergeTipRoll), dialog);
     DrawPips(AddTipPage(panel, dialog, 2, TextId::MergeTipPipsTitle, TextId::MergeTipPips));
     for (Node* page : std::span(dialog.contents).first(GuideTipDialog::kPageCount - 1)) {
-        kit::Icon(*page, "Next", {124, -252}, "arrow_right", 48).node.Add<kit::Bob>(Vec2{10, 0}, 0.8f);
+        kit::Icon(*page, "Next", {124, -222}, "arrow_right", 48).node.Add<kit::Bob>(Vec2{10, 0}, 0.8f);
     }
     dialog.btnCover = kit::Tappable(panel.AddChild("btnCover", {}, kCanvasSize));
     AddPageDots(panel, dialog);
     // The button hides the hint once it is there.
-    kit::Label(panel, "TapHint", {0, -342}, 230, TextId::TapToContinue, kit::kBody.Tinted(kit::kLilac));
-    dialog.btnClose = kit::Button(panel, "btnClose", {0, -342}, kit::kConfirm.Sized({280, 96}), TextId::GotIt);
+    kit::Label(panel, "TapHint", {0, -312}, 230, TextId::TapToContinue, kit::kBody.Tinted(kit::kLilac));
+    dialog.btnClose = kit::Button(panel, "btnClose", {0, -312}, kit::kConfirm.Sized({280, 96}), TextId::GotIt);
     AddSkipBox(panel, dialog);
 }
