@@ -58,6 +58,7 @@ struct ScreenLayers {
     Node& ground;
     Node& signs;
     Node& front;
+    HUDManager& numbers;
 };
 
 FighterView& AddSide(Node& field, std::string name, const SidePlan& plan, Node& air) {
@@ -89,7 +90,7 @@ ScreenLayers BuildBattleScreen(Node& root, BattleScreen& screen, BattleMapView& 
     field.AddChild("Bullets").Add<BulletManager>();
     map.effectRoot = field.AddChild("effectRoot");
     Node& air = field.AddChild("Air");
-    field.AddChild("Numbers").Add<HUDManager>();
+    auto& numbers = field.AddChild("Numbers").Add<HUDManager>();
     Node& signs = field.AddChild("Signs");
 
     screen.upFighterView = AddSide(sides, "upFighterView", plan.Mirrored(), air);
@@ -97,7 +98,8 @@ ScreenLayers BuildBattleScreen(Node& root, BattleScreen& screen, BattleMapView& 
     screen.upDetailView = AddHeader(content, *screen.upFighterView);
     screen.downDetailView = AddDesk(content, *screen.downFighterView);
     BuildDragImage(content);
-    return {ground, signs, content};
+    if (showsUpperSide) numbers.SetCeiling(kHeaderBottom - kFieldCentre.y);
+    return {ground, signs, content, numbers};
 }
 
 // Returns the keep at its end.
@@ -169,6 +171,7 @@ void BuildPracticeFieldDialog(Node& root) {
     for (Node* unused : {&dialog.upDetailView->node, &dialog.upEnvView->node, &hearts}) unused->SetActive(false);
     AddDamageTable(layers.front);
     AddPlainDamageTable(layers.front);
+    layers.numbers.SetCeiling(DamageTableBottom() - kFieldCentre.y);
     AddRoundControls(layers, dialog, "home", kPracticeRoulette);
 }
 
