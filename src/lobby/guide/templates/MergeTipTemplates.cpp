@@ -52,18 +52,19 @@ void DrawRoll(Node& picture, GuideTipDialog& dialog) {
     }
     kit::Icon(picture, "Arrow", (kFrom + kTo) / 2.0f, "arrow", 64);
     Node& light = kit::Rays(picture, kTo, 270);
-    Node& twin = AddDicePicture(picture, kTo, DICE_WIND, 1, kSide).node;
+    // The kinds are the player's, set as the dialog starts.
+    Image& twin = AddDicePicture(picture, kTo, DICE_FIRE, 1, kSide);
     Node& result = picture.AddChild("Result", kTo);
-    dialog.imgResult = AddDicePicture(result, {}, DICE_ICE, 2, kSide);
+    dialog.imgResult = AddDicePicture(result, {}, DICE_FIRE, 2, kSide);
     Node& dragged = picture.AddChild("Dragged");
-    AddDicePicture(dragged, {}, DICE_WIND, 1, kSide);
+    dialog.imgTwins = {twin, AddDicePicture(dragged, {}, DICE_FIRE, 1, kSide)};
     kit::Hand(dragged, "Hand", {16, -16}).GetInChildren<kit::Bob>()->SetEnabled(false);
 
     Node& choices = picture.AddChild("Choices", {0, -128});
-    kit::Icon(choices, "Question", {-200, 0}, "help", 64).color = kit::kGold;
-    for (float x = -116; const DiceEnum kind : GuideTipDialog::diceArray) {
-        AddDicePicture(choices, {x, 0}, kind, 2, 84);
-        x += 100;
+    kit::Icon(choices, "Question", {-230, 0}, "help", 64).color = kit::kGold;
+    for (float x = -144; Ref<Image> & choice : dialog.imgChoices) {
+        choice = AddDicePicture(choices, {x, 0}, DICE_FIRE, 2, 84);
+        x += 92;
     }
 
     const Keyframes<float> whileMerged{{kDropped, 0}, {kDropped, 1}, {kReset - 0.05f, 1}, {kReset, 0}};
@@ -72,7 +73,7 @@ void DrawRoll(Node& picture, GuideTipDialog& dialog) {
     dialog.animator->AddState("Merge", 3.2f)
         .Position(dragged, {{0, kFrom}, {kDropped, kTo, Ease::InOutQuad}, {kReset, kTo}, {kReset, kFrom}})
         .Alpha(dragged, whileApart)
-        .Alpha(twin, whileApart)
+        .Alpha(twin.node, whileApart)
         .Alpha(result, whileMerged)
         .Alpha(light, whileMerged)
         .Scale(result, {{kDropped, 0.7f}, {0.32f, 1, Ease::OutBack}})
