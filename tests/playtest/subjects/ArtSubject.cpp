@@ -1,4 +1,4 @@
-// Contact sheets of the dice, the viruses and the open chests, at the size they have in a battle.
+// Contact sheets of the dice and the viruses, at the size they have in a battle, and of the open chests.
 
 #include "engine/draw/Atlases.h"
 #include "engine/draw/Image.h"
