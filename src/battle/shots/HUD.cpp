@@ -1,5 +1,7 @@
 #include "battle/shots/HUD.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/draw/Text.h"
 #include "engine/tween/Tweens.h"
@@ -19,16 +21,18 @@ void HUD::OnCreated() {
     }
 }
 
-void HUD::SetDamage(const BigInt& damage, bool critical) {
+void HUD::SetDamage(const BigInt& damage, bool critical, float ceiling) {
     StepOffset();
-    const Vec2 start = node.AnchoredPosition() + offset;
+    Vec2 start = node.AnchoredPosition() + offset;
+    const float top = std::min(start.y + yMove, ceiling);
+    start.y = std::min(start.y, top);
     node.SetAnchoredPosition(start);
     txtDamage->SetText(damage.ToString());
     txtDamage->color = critical ? CriticalColor : NormalColor;
 
     sequence.Kill();
     sequence = Tweens::MakeSequence(*this)
-                   .Append(Tweens::MoveAnchored(node, start + Vec2{0, yMove}, duration))
+                   .Append(Tweens::MoveAnchored(node, {start.x, top}, duration))
                    .Insert(duration / 2, Tweens::Fade(*txtDamage, 0, duration / 2))
                    .SetEase(Ease::OutSine)
                    .OnComplete({this, &HUD::ReturnToPool});

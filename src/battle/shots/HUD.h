@@ -18,7 +18,8 @@ public:
     static constexpr Color CriticalColor = Color::Bytes(245, 147, 49);
 
     void OnCreated() override;
-    void SetDamage(const BigInt& damage, bool critical);
+    // It rises no higher than `ceiling`, in its parent's space, and starts there if it is put above it.
+    void SetDamage(const BigInt& damage, bool critical, float ceiling);
     void OnRecycle() override;
 
 private:

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kPreparedNumbers = 20;
 constexpr float kCriticalNumberScale = 1.5f;
+// Half the height of the largest number, with a little room.
+constexpr float kNumberReach = 24;
 
 }  // namespace
 
@@ -16,6 +18,10 @@ void HUDManager::OnCreated() {
     instance = this;
     if (!parent) parent = node;
     PoolHelper::InitPool<HUD>(HUD::kFolder).Prepare(kPreparedNumbers);
+}
+
+void HUDManager::SetCeiling(float edge) {
+    ceiling = edge - kNumberReach;
 }
 
 void HUDManager::OnDeactivated() {
@@ -36,5 +42,5 @@ void HUDManager::ShowDamage(const BigInt& damage, Vec2 targetPosition, bool crit
     auto& number = PoolHelper::Pop<HUD>();
     number.node.SetParent(*parent);
     number.node.SetWorldPosition(targetPosition).SetScale(critical ? kCriticalNumberScale : 1).SetActive(true);
-    number.SetDamage(damage, critical);
+    number.SetDamage(damage, critical, ceiling);
 }

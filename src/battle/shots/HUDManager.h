@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <unordered_map>
 
 #include "app/number/BigInt.h"
@@ -18,6 +19,9 @@ public:
     // Holds the numbers and nothing else. Unless it is set, that is the manager's own node.
     Ref<Node> parent;
 
+    // Numbers rise no higher than this edge, in the parent's space, so that they stay clear of the panels above it.
+    void SetCeiling(float edge);
+
     void OnCreated() override;
     void OnDeactivated() override;
 
@@ -26,6 +30,9 @@ public:
     void ShowDamage(const BigInt& damage, Vec2 targetPosition, bool critical);
 
 private:
+    // For a number's middle.
+    float ceiling = std::numeric_limits<float>::infinity();
+
     // When each virus last showed a number, by instance id.
     std::unordered_map<int, double> record;
 };

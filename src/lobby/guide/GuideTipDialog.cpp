@@ -37,7 +37,20 @@ void GuideTipDialog::OnStarted() {
     for (int page = 0; page < kPageCount; ++page) {
         ButtonExtension::AddClick(*switches[page], {this, [this, page] { TurnTo(page); }});
     }
+    ShowDeck();
     BattleModule::PauseBattle();
+}
+
+void GuideTipDialog::ShowDeck() {
+    deck = PlayerData::diceBagInfo().CurGroup().items;
+    if (deck.size() > imgChoices.size()) deck.resize(imgChoices.size());
+    if (deck.empty()) return;
+    for (const Ref<Image>& twin : imgTwins) twin->sprite = DiceModule::Instance().GetSpriteOfDice(deck.front());
+    for (size_t i = 0; i < imgChoices.size(); ++i) {
+        imgChoices[i]->node.SetActive(i < deck.size());
+        if (i < deck.size()) imgChoices[i]->sprite = DiceModule::Instance().GetSpriteOfDice(deck[i]);
+    }
+    ChangeImageResult();
 }
 
 void GuideTipDialog::SetGuideMode() {
@@ -82,7 +95,9 @@ void GuideTipDialog::OnFixedTick() {
 }
 
 void GuideTipDialog::ChangeImageResult() {
-    const DiceEnum kind = diceArray[Random::Range(0, static_cast<int>(diceArray.size()))];
+    if (deck.empty()) return;
+    // A picture's roll must leave the battle's own draws alone.
+    const DiceEnum kind = deck[Random::Cosmetic().Range(0, static_cast<int>(deck.size()))];
     imgResult->sprite = DiceModule::Instance().GetSpriteOfDice(kind);
 }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "app/dice/DiceGroup.h"
 #include "app/enums/DiceEnum.h"
 #include "framework/ui/Dialog.h"
 
@@ -16,9 +18,6 @@ public:
     static constexpr std::string_view kTypeName = "GuideTipDialog";
     static constexpr int kLayer = 3;
     static constexpr int kPageCount = 3;
-    // What the merge in the moving picture may give.
-    static constexpr std::array diceArray{DiceEnum::DICE_ELECT, DiceEnum::DICE_POISON, DiceEnum::DICE_ICE,
-                                          DiceEnum::DICE_WIND};
 
     std::array<Ref<Node>, kPageCount> contents;
     // A dot for each page, and their row.
@@ -30,9 +29,13 @@ public:
     Ref<Node> skipGo;
     Ref<Button> btnSkip;
     Ref<Image> imgSkip;
-    // The moving picture of the second page, whose result is rolled anew in each pass.
+    // The moving picture of the second page, whose result is rolled anew in each pass from the player's deck: the
+    // two dice that merge are of its first kind, and the row below shows every kind that may come of them.
     Ref<Animator> animator;
     Ref<Image> imgResult;
+    std::array<Ref<Image>, 2> imgTwins;
+    std::array<Ref<Image>, DiceGroup::kSize> imgChoices;
+    std::vector<DiceEnum> deck;
 
     int curPage = 0;
     bool skipConfirm = false;
@@ -48,6 +51,7 @@ public:
     void OnDeactivated() override;
 
 private:
+    void ShowDeck();
     void TurnTo(int page);
     void ToggleSkip();
 };

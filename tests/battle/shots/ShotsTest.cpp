@@ -3,6 +3,7 @@
 #include "battle/shots/BulletGo.h"
 #include "battle/shots/BulletManager.h"
 #include "battle/shots/HUD.h"
+#include "battle/shots/HUDManager.h"
 #include "engine/draw/Text.h"
 #include "framework/pools/PoolHelper.h"
 #include "support/BattleTest.h"
@@ -75,6 +76,34 @@ TEST_F(ShotsTest, AVirusShowsAtMostTenNumbersASecondAndCriticalOnesStandOut) {
     EXPECT_EQ(numbers[1]->node.Scale().x, 1.5f);
     Wait(0.75);
     EXPECT_TRUE(PoolHelper::GetShowingItems<HUD>().empty());
+}
+
+TEST_F(ShotsTest, ADamageNumberRisesNoHigherThanTheTopOfTheField) {
+    constexpr float kCeiling = 100, kRise = 70;
+    struct Case {
+        float from;
+        // How high its middle ends up, give or take the number's own small offset.
+        bool reachesCeiling;
+    };
+    for (const Case& sample : {Case{-200, false}, Case{60, true}, Case{300, true}}) {
+        HUD& number = PoolHelper::Pop<HUD>();
+        number.node.SetParent(HUDManager::instance->node);
+        number.node.SetAnchoredPosition({0, sample.from}).SetActive(true);
+        number.SetDamage(5, false, kCeiling);
+        const float start = number.node.AnchoredPosition().y;
+        float highest = start;
+        for (int i = 0; i < 13; ++i) {
+            Wait(0.05);
+            highest = std::max(highest, number.node.AnchoredPosition().y);
+        }
+        EXPECT_LE(start, kCeiling) << sample.from;
+        EXPECT_LE(highest, kCeiling) << sample.from;
+        if (sample.reachesCeiling)
+            EXPECT_NEAR(highest, kCeiling, 2) << sample.from;
+        else
+            EXPECT_NEAR(highest, start + kRise, 2) << sample.from;
+        Wait(0.2);
+    }
 }
 
 }  // namespace

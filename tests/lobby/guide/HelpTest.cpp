@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "app/dice/DiceModule.h"
 #include "app/launch/GameManager.h"
 #include "app/records/PlayerData.h"
 #include "battle/core/BattleModule.h"
 #include "battle/screens/BattleFieldDialog.h"
+#include "engine/draw/Image.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/guide/GuideStep.h"
 #include "lobby/guide/GuideTipDialog.h"
@@ -36,6 +41,25 @@ TEST_F(HelpTest, MergeTipsHoldTheBattleAndCanBeDeclinedForGood) {
     EXPECT_TRUE(BattleFieldDialog::instance->hasShowTips);
     EXPECT_TRUE(counters.SkipGuide);
     EXPECT_EQ(counters.TipsShow, 1);
+}
+
+TEST_F(HelpTest, TheMergeTipsShowAndRollOnlyThePlayersOwnKinds) {
+    session.Launch();
+    std::vector<DiceEnum>& deck = PlayerData::diceBagInfo().CurGroup().items;
+    deck = {DiceEnum::DICE_ICE, DiceEnum::DICE_FIRE, DiceEnum::DICE_ELECT, DiceEnum::DICE_WIND, DiceEnum::DICE_IRON};
+    const auto spriteOf = [](DiceEnum kind) { return DiceModule::Instance().GetSpriteOfDice(kind); };
+    auto& tips = *DialogManager::Open<GuideTipDialog>(GuideTipDialog::kLayer);
+    session.Wait(0.1);
+    for (size_t i = 0; i < deck.size(); ++i) EXPECT_EQ(tips.imgChoices.at(i)->sprite, spriteOf(deck[i])) << i;
+    for (const Ref<Image>& twin : tips.imgTwins) EXPECT_EQ(twin->sprite, spriteOf(DiceEnum::DICE_ICE));
+    std::set<DiceEnum> rolled;
+    for (int roll = 0; roll < 200; ++roll) {
+        tips.ChangeImageResult();
+        const auto kind = std::ranges::find_if(deck, [&](DiceEnum k) { return spriteOf(k) == tips.imgResult->sprite; });
+        ASSERT_NE(kind, deck.end()) << "a kind outside the deck came up";
+        rolled.insert(*kind);
+    }
+    EXPECT_EQ(rolled.size(), deck.size());
 }
 
 TEST_F(HelpTest, TheTutorialsMergeTipsCloseOnlyFromTheirLastPage) {

@@ -1,4 +1,4 @@
-// Contact sheets of the dice and the viruses, at the size they have in a battle.
+// Contact sheets of the dice and the viruses, at the size they have in a battle, and of the open chests.
 
 #include "engine/draw/Atlases.h"
 #include "engine/draw/Image.h"
@@ -20,5 +20,6 @@ void AddArtSubject(Playbook& book) {
     book.AddStops({
         {"art-dice", [](GameSession&) { ShowSprites("HeroAtlas", "_body01", 6); }},
         {"art-viruses", [](GameSession&) { ShowSprites("VirusAtlas", "", 4); }},
+        {"art-chests", [](GameSession&) { ShowSprites("ItemAtlas", "_open", 3); }},
     });
 }

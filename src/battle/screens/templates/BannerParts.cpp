@@ -60,9 +60,9 @@ void AddStripTail(Node& strip) {
 
 }  // namespace
 
-BossRoulette& AddRoulette(Node& parent) {
+BossRoulette& AddRoulette(Node& parent, Vec2 position) {
     constexpr float kBandHeight = 380;
-    Node& root = AddHiddenBanner(parent, "randomBoss", {0, 140});
+    Node& root = AddHiddenBanner(parent, "randomBoss", position);
     auto& roulette = root.Add<BossRoulette>();
     roulette.random_bgImgTransf = AddBand(root, "Band", kBandHeight, "band_purple");
     kit::Glow(root, {}, 420, kit::kViolet.WithAlpha(0.45f));

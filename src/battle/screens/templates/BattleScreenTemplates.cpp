@@ -58,6 +58,7 @@ struct ScreenLayers {
     Node& ground;
     Node& signs;
     Node& front;
+    HUDManager& numbers;
 };
 
 FighterView& AddSide(Node& field, std::string name, const SidePlan& plan, Node& air) {
@@ -89,7 +90,7 @@ ScreenLayers BuildBattleScreen(Node& root, BattleScreen& screen, BattleMapView& 
     field.AddChild("Bullets").Add<BulletManager>();
     map.effectRoot = field.AddChild("effectRoot");
     Node& air = field.AddChild("Air");
-    field.AddChild("Numbers").Add<HUDManager>();
+    auto& numbers = field.AddChild("Numbers").Add<HUDManager>();
     Node& signs = field.AddChild("Signs");
 
     screen.upFighterView = AddSide(sides, "upFighterView", plan.Mirrored(), air);
@@ -97,7 +98,8 @@ ScreenLayers BuildBattleScreen(Node& root, BattleScreen& screen, BattleMapView& 
     screen.upDetailView = AddHeader(content, *screen.upFighterView);
     screen.downDetailView = AddDesk(content, *screen.downFighterView);
     BuildDragImage(content);
-    return {ground, signs, content};
+    if (showsUpperSide) numbers.SetCeiling(kHeaderBottom - kFieldCentre.y);
+    return {ground, signs, content, numbers};
 }
 
 // Returns the keep at its end.
@@ -128,7 +130,10 @@ View& AddLives(Node& ground, Node& hearts, float side) {
     return view;
 }
 
-void AddRoundControls(const ScreenLayers& layers, RoundsScreen& screen, kit::Art exitIcon) {
+// Between the boards in a duel; in practice the damage table fills the upper half, so the draw covers the lane.
+constexpr Vec2 kDuelRoulette{0, 140}, kPracticeRoulette{0, -170};
+
+void AddRoundControls(const ScreenLayers& layers, RoundsScreen& screen, kit::Art exitIcon, Vec2 roulettePlace) {
     screen.surrenderBtn =
         kit::IconButton(layers.signs, "surrenderBtn", {-322, 0}, exitIcon, kit::kTool.Sized({72, 68}));
     const auto clock = kit::Pill(layers.signs, "Clock", {}, 200, "clock");
@@ -138,7 +143,7 @@ void AddRoundControls(const ScreenLayers& layers, RoundsScreen& screen, kit::Art
     clock.text.node.name = "txtTime";
     screen.txtTime = clock.text;
     screen.startFlash = AddStartFlash(layers.front);
-    screen.randomBoss = AddRoulette(layers.front);
+    screen.randomBoss = AddRoulette(layers.front, roulettePlace);
 }
 
 void BuildBattleFieldDialog(Node& root) {
@@ -150,7 +155,7 @@ void BuildBattleFieldDialog(Node& root) {
     Node& hearts = AddHeartRack(layers.signs);
     dialog.upEnvView = AddLives<FighterPVPView>(layers.ground, hearts, 1);
     dialog.downEnvView = AddLives<FighterPVPView>(layers.ground, hearts, -1);
-    AddRoundControls(layers, dialog, "flag");
+    AddRoundControls(layers, dialog, "flag", kDuelRoulette);
 }
 
 void BuildPracticeFieldDialog(Node& root) {
@@ -166,7 +171,8 @@ void BuildPracticeFieldDialog(Node& root) {
     for (Node* unused : {&dialog.upDetailView->node, &dialog.upEnvView->node, &hearts}) unused->SetActive(false);
     AddDamageTable(layers.front);
     AddPlainDamageTable(layers.front);
-    AddRoundControls(layers, dialog, "home");
+    layers.numbers.SetCeiling(DamageTableBottom() - kFieldCentre.y);
+    AddRoundControls(layers, dialog, "home", kPracticeRoulette);
 }
 
 void AddWaveSign(Node& signs, BattleFieldPVEDialog& dialog) {

@@ -51,6 +51,10 @@ void AddDamageTable(Node& parent) {
     AddFigures(totals, table, kit::kBody.Tinted(kit::kGold));
 }
 
+float DamageTableBottom() {
+    return kTablePosition.y - kTableSize.y / 2;
+}
+
 void AddPlainDamageTable(Node& parent) {
     auto& table = parent.AddChild("PlainDamageTable", kTablePosition).Add<DPSView>();
     table.content = kit::Tray(table.node, "content", {}, kTableSize).node;

@@ -60,11 +60,14 @@ void AddBuyButton(Node& desk, FighterMView& view) {
 
 void AddPanelSlabs(Node& parent, bool hasHeader) {
     const kit::Art slab{"BattleFieldAtlas", "slab"};
+    constexpr float kHeaderHeight = 200;
     kit::Picture(parent, "BuySlab", {0, -480}, slab, {272, 148});
     kit::Picture(parent, "DeskSlab", {0, -592}, slab, {790, 300});
     // Joins the two into one shape.
     kit::Picture(parent, "Seam", {0, -452}, "solid", {264, 28}, Color::Hex(0x221F4D));
-    if (hasHeader) kit::Picture(parent, "HeaderSlab", {0, 646}, slab, {790, 200}).node.SetScale({1, -1});
+    if (hasHeader)
+        kit::Picture(parent, "HeaderSlab", {0, kHeaderBottom + kHeaderHeight / 2}, slab, {790, kHeaderHeight})
+            .node.SetScale({1, -1});
 }
 
 FighterEView& AddHeader(Node& parent, FighterView& side) {

@@ -16,9 +16,9 @@ Node& AddTipPage(Node& panel, GuideTipDialog& dialog, int page, TextId title, Te
     Node& node = panel.AddChild(fmt::format("Page{}", page));
     node.SetActive(false);
     dialog.contents[page] = node;
-    kit::Label(node, "Title", {0, 338}, 560, title, kit::kHeading.Tinted(kit::kGold));
-    kit::Paragraph(node, "Words", {0, -170}, {560, 116}, words);
-    return kit::Well(node, "Picture", {0, 100}, {580, 400}).node;
+    kit::Label(node, "Title", {0, 368}, 560, title, kit::kHeading.Tinted(kit::kGold));
+    kit::Paragraph(node, "Words", {0, -140}, {560, 116}, words);
+    return kit::Well(node, "Picture", {0, 130}, {580, 400}).node;
 }
 
 void DrawTwins(Node& picture) {
@@ -52,18 +52,19 @@ void DrawRoll(Node& picture, GuideTipDialog& dialog) {
     }
     kit::Icon(picture, "Arrow", (kFrom + kTo) / 2.0f, "arrow", 64);
     Node& light = kit::Rays(picture, kTo, 270);
-    Node& twin = AddDicePicture(picture, kTo, DICE_WIND, 1, kSide).node;
+    // The kinds are the player's, set as the dialog starts.
+    Image& twin = AddDicePicture(picture, kTo, DICE_FIRE, 1, kSide);
     Node& result = picture.AddChild("Result", kTo);
-    dialog.imgResult = AddDicePicture(result, {}, DICE_ICE, 2, kSide);
+    dialog.imgResult = AddDicePicture(result, {}, DICE_FIRE, 2, kSide);
     Node& dragged = picture.AddChild("Dragged");
-    AddDicePicture(dragged, {}, DICE_WIND, 1, kSide);
+    dialog.imgTwins = {twin, AddDicePicture(dragged, {}, DICE_FIRE, 1, kSide)};
     kit::Hand(dragged, "Hand", {16, -16}).GetInChildren<kit::Bob>()->SetEnabled(false);
 
     Node& choices = picture.AddChild("Choices", {0, -128});
-    kit::Icon(choices, "Question", {-200, 0}, "help", 64).color = kit::kGold;
-    for (float x = -116; const DiceEnum kind : GuideTipDialog::diceArray) {
-        AddDicePicture(choices, {x, 0}, kind, 2, 84);
-        x += 100;
+    kit::Icon(choices, "Question", {-230, 0}, "help", 64).color = kit::kGold;
+    for (float x = -144; Ref<Image> & choice : dialog.imgChoices) {
+        choice = AddDicePicture(choices, {x, 0}, DICE_FIRE, 2, 84);
+        x += 92;
     }
 
     const Keyframes<float> whileMerged{{kDropped, 0}, {kDropped, 1}, {kReset - 0.05f, 1}, {kReset, 0}};
@@ -72,7 +73,7 @@ void DrawRoll(Node& picture, GuideTipDialog& dialog) {
     dialog.animator->AddState("Merge", 3.2f)
         .Position(dragged, {{0, kFrom}, {kDropped, kTo, Ease::InOutQuad}, {kReset, kTo}, {kReset, kFrom}})
         .Alpha(dragged, whileApart)
-        .Alpha(twin, whileApart)
+        .Alpha(twin.node, whileApart)
         .Alpha(result, whileMerged)
         .Alpha(light, whileMerged)
         .Scale(result, {{kDropped, 0.7f}, {0.32f, 1, Ease::OutBack}})
@@ -98,7 +99,7 @@ void DrawPips(Node& picture) {
 }
 
 void AddPageDots(Node& panel, GuideTipDialog& dialog) {
-    dialog.switcher = panel.AddChild("switcher", {0, -252});
+    dialog.switcher = panel.AddChild("switcher", {0, -222});
     for (int page = 0; page < GuideTipDialog::kPageCount; ++page) {
         const Vec2 position{static_cast<float>(page - 1) * 60, 0};
         Node& dot = dialog.switcher->AddChild(fmt::format("switch{}", page), position, {60, 60});
@@ -108,7 +109,7 @@ void AddPageDots(Node& panel, GuideTipDialog& dialog) {
 }
 
 void AddSkipBox(Node& panel, GuideTipDialog& dialog) {
-    dialog.skipGo = panel.AddChild("skipGo", {0, -490});
+    dialog.skipGo = panel.AddChild("skipGo", {0, -406});
     dialog.btnSkip = kit::Tappable(dialog.skipGo->AddChild("btnSkip", {}, {340, 72}));
     dialog.imgSkip = kit::Picture(dialog.btnSkip->node, "imgSkip", {-132, 0}, {"GuideAtlas", "frm128"});
     kit::Label(dialog.btnSkip->node, "Label", {-94, 0}, 264, TextId::MergeTipSkip, kit::kBody.Left());
@@ -118,17 +119,17 @@ void AddSkipBox(Node& panel, GuideTipDialog& dialog) {
 
 void BuildGuideTipDialog(Node& root) {
     auto& dialog = root.Add<GuideTipDialog>();
-    Node& panel = kit::Panel(root, {660, 860}, TextId::MergeTipsTitle, kit::Hue::Teal).SetAnchoredPosition({0, 30});
+    Node& panel = kit::Panel(root, {660, 920}, TextId::MergeTipsTitle, kit::Hue::Teal).SetAnchoredPosition({0, 50});
     DrawTwins(AddTipPage(panel, dialog, 0, TextId::MergeTipTwinsTitle, TextId::MergeTipTwins));
     DrawRoll(AddTipPage(panel, dialog, 1, TextId::MergeTipRollTitle, TextId::MergeTipRoll), dialog);
     DrawPips(AddTipPage(panel, dialog, 2, TextId::MergeTipPipsTitle, TextId::MergeTipPips));
     for (Node* page : std::span(dialog.contents).first(GuideTipDialog::kPageCount - 1)) {
-        kit::Icon(*page, "Next", {124, -252}, "arrow_right", 48).node.Add<kit::Bob>(Vec2{10, 0}, 0.8f);
+        kit::Icon(*page, "Next", {124, -222}, "arrow_right", 48).node.Add<kit::Bob>(Vec2{10, 0}, 0.8f);
     }
     dialog.btnCover = kit::Tappable(panel.AddChild("btnCover", {}, kCanvasSize));
     AddPageDots(panel, dialog);
     // The button hides the hint once it is there.
-    kit::Label(panel, "TapHint", {0, -342}, 230, TextId::TapToContinue, kit::kBody.Tinted(kit::kLilac));
-    dialog.btnClose = kit::Button(panel, "btnClose", {0, -342}, kit::kConfirm.Sized({280, 96}), TextId::GotIt);
+    kit::Label(panel, "TapHint", {0, -312}, 230, TextId::TapToContinue, kit::kBody.Tinted(kit::kLilac));
+    dialog.btnClose = kit::Button(panel, "btnClose", {0, -312}, kit::kConfirm.Sized({280, 96}), TextId::GotIt);
     AddSkipBox(panel, dialog);
 }
