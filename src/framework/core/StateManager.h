@@ -72,8 +72,10 @@ public:
         if (!next) throw NullReferenceError("no state is registered under this key");
         if (!curState) return Enter(*next, data);
         if (next->GetId() == curState->GetId()) return;
-        const auto enterNext = [this, key, data] {
-            if (State* state = GetState(key)) Enter(*state, data);
+        // The state asked for is the one entered, even if another takes its key while the current one exits. A
+        // machine that has been torn down meanwhile enters nothing.
+        const auto enterNext = [this, asked = Ref<State>(*next), data] {
+            if (asked && target) Enter(*asked, data);
         };
         curState->Exit({this, enterNext});
     }

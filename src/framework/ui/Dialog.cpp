@@ -1,5 +1,7 @@
 #include "framework/ui/Dialog.h"
 
+#include <algorithm>
+
 #include "engine/core/Lasting.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Image.h"
@@ -7,13 +9,51 @@
 
 namespace {
 
-// One press of the back key closes only the dialog on top.
-struct BackKeyClaim {
-    uint64_t dialogsShown = 0;
+// The first dialog to hear a press answers it for all of them.
+struct BackKeyPress {
     int64_t frame = -1;
-    Ref<Dialog> dialog;
-    uint64_t order = 0;
 };
+
+// Where a node comes as the screen is drawn: by its sorting override, then by the tree.
+struct DrawRank {
+    Sorting sorting;
+    size_t sortedRoot = 0;
+    size_t node = 0;
+
+    auto operator<=>(const DrawRank&) const = default;
+};
+
+// One on its way out, or a toast, hides nothing from the back key.
+bool CoversForBackKey(const Dialog& dialog) {
+    using enum Dialog::DialogStatus;
+    return !dialog.letsBackKeyThrough && dialog.Status() != Closing && dialog.Status() != Closed;
+}
+
+// The dialog that the player sees in front of all the others.
+Dialog* FrontDialog() {
+    Dialog* front = nullptr;
+    DrawRank frontRank;
+    size_t visited = 0;
+    const auto visit = [&](const auto& self, Node& node, Sorting sorting, size_t sortedRoot) -> void {
+        const size_t rank = visited++;
+        if (node.sorting) {
+            sorting = *node.sorting;
+            sortedRoot = rank;
+        }
+        if (Dialog* dialog = node.Get<Dialog>(); dialog && CoversForBackKey(*dialog)) {
+            const DrawRank here{sorting, sortedRoot, rank};
+            if (!front || frontRank < here) {
+                front = dialog;
+                frontRank = here;
+            }
+        }
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            if (Node& child = node.Child(i); child.IsActive()) self(self, child, sorting, sortedRoot);
+        }
+    };
+    visit(visit, Node::Stage(), {}, 0);
+    return front;
+}
 
 }  // namespace
 
@@ -31,7 +71,6 @@ void Dialog::OnCreated() {
 }
 
 void Dialog::OnActivated() {
-    shownOrder = ++Lasting<BackKeyClaim>().dialogsShown;
     dialogStatus = DialogStatus::Opening;
     if (isPlayOpenSound) PlayOpenSound();
     Animate(isPlayOpenAnimation && content ? GetOpenAnimation() : Tween{}, &Dialog::FinishOpening);
@@ -43,19 +82,21 @@ void Dialog::FinishOpening() {
 }
 
 void Dialog::OnFrame() {
-    if (!isCloseByBack || !Input::BackPressed()) return;
-    BackKeyClaim& claim = Lasting<BackKeyClaim>();
-    if (claim.frame == Time::FrameCount() && claim.dialog && claim.order > shownOrder) return;
-    claim.frame = Time::FrameCount();
-    claim.dialog = this;
-    claim.order = shownOrder;
+    if (!Input::BackPressed()) return;
+    int64_t& answered = Lasting<BackKeyPress>().frame;
+    if (answered == Time::FrameCount()) return;
+    answered = Time::FrameCount();
+    Dialog* front = FrontDialog();
+    if (front && front->dialogStatus == DialogStatus::Opened) front->OnBackClick();
 }
 
-void Dialog::OnLateFrame() {
-    BackKeyClaim& claim = Lasting<BackKeyClaim>();
-    if (claim.frame != Time::FrameCount() || claim.dialog != this) return;
-    claim.dialog = nullptr;
-    OnBackClick();
+void Dialog::OnBackClick() {
+    if (backBtns.empty()) {
+        if (isCloseByBack) Close();
+        return;
+    }
+    const auto shows = [](const Ref<Button>& button) { return button && button->node.IsActive(); };
+    if (const auto button = std::ranges::find_if(backBtns, shows); button != backBtns.end()) (*button)->Click();
 }
 
 void Dialog::Close() {

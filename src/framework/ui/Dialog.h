@@ -1,17 +1,23 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 
 class Image;
 
 // The base of every screen and pop-up. It owns the status from creation to destruction, the callbacks that other code
 // attaches to those moments, and the close sequence. Which dialog shows, and on which layer, is DialogManager's affair.
 // A subclass that overrides a hook calls the base.
+//
+// The back key speaks only to the dialog in front of all the others, as the player sees them; a dialog that another
+// covers never hears it. The front dialog presses the first of its back buttons that shows, as a tap would, and only
+// when it names none does `isCloseByBack` let the key close it. A front dialog that is still opening, or that has
+// nothing to press, lets the key go by, so nothing under it moves.
 class Dialog : public Component {
 public:
     enum class DialogStatus { None, Init, Opening, Opened, Closing, Disable, Closed };
@@ -19,6 +25,10 @@ public:
     // Set by the template.
     bool isDestroyOnClose = true;  // else closing hides the dialog
     bool isCloseByBack = false;
+    // Its close, cancel or single confirm button, in that order where a dialog shows more than one at times.
+    std::vector<Ref<Button>> backBtns;
+    // A note that floats over the screens, such as a toast: it covers nothing for the back key.
+    bool letsBackKeyThrough = false;
     bool isUnloadPrefabOnClose = false;
     bool isPlayOpenSound = true;
     bool isPlayCloseSound = true;
@@ -38,7 +48,8 @@ public:
     void Close();
     // Cuts a close animation short.
     void FinishClosing();
-    virtual void OnBackClick() { Close(); }
+    // What the back key does to the dialog in front.
+    virtual void OnBackClick();
     virtual Dialog& SetDialogName(std::string name);
 
     // Deactivation forgets all callbacks but those of destruction.
@@ -54,7 +65,6 @@ public:
     void OnCreated() override;
     void OnActivated() override;
     void OnFrame() override;
-    void OnLateFrame() override;
     void OnDeactivated() override;
     void OnDestroyed() override;
 
@@ -83,8 +93,6 @@ private:
 
     DialogStatus dialogStatus = DialogStatus::None;
     Tween animation;
-    // Which of the dialogs that the back key closes was shown last, and so is on top.
-    uint64_t shownOrder = 0;
     Moment onOpened;
     Moment onClose;
     Moment onDisable;

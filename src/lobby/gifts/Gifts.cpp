@@ -70,7 +70,7 @@ Sprite PictureOf(const GiftBean& gift) {
         case GiftEnum::Coin: return TPAtlasManager::GetSprite("MainUIAtlas", "elm27");
         case GiftEnum::Diamond: return TPAtlasManager::GetSprite("MainUIAtlas", "elm28");
         case GiftEnum::BoxPieces: return TPAtlasManager::GetSprite("MainUIAtlas", "elm25");
-        case GiftEnum::Dice: return DiceModule::Instance().GetCardSpriteOfDice(KindOf(gift));
+        case GiftEnum::Dice: return DiceModule::Instance().GetSpriteOfDice(KindOf(gift));
         case GiftEnum::Box: return TPAtlasManager::GetSprite("ItemAtlas", gift.Icon);
         default: Reject(gift);
     }

@@ -28,7 +28,7 @@ void DiceBuyDialog::SetData(DiceEnum kind, int count, Price cost, Action<> after
     titleText->SetText(MultiLanguageUtil::Get(ToInt(kind)));
     diceBGImg->sprite = TPAtlasManager::GetSprite(
         "MainUIAtlas", fmt::format("frm{}", kFirstRarityFrame + ToInt(dice.GetRareEnum(kind))));
-    diceImg->sprite = dice.GetCardSpriteOfDice(kind);
+    diceImg->sprite = dice.GetSpriteOfDice(kind);
     diceCountText->SetText(fmt::format("x{}", count));
     priceText->SetText(std::to_string(cost.price));
     priceImg->sprite = cost.CurrencyIcon();

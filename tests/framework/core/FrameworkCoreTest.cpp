@@ -83,6 +83,15 @@ TEST_F(StateManagerTest, TheNextStateIsEnteredWhenTheCurrentOneHasLeft) {
     EXPECT_THAT(notes, ElementsAre("hook a", "enter a", "hook b", "enter b"));
 }
 
+TEST_F(StateManagerTest, AnExitThatEndsLateEntersTheStateAskedForEvenIfItsKeyWasTakenMeanwhile) {
+    machine.ChangeState('a');
+    machine.ChangeState('b');
+    machine.RegisterState('b', std::make_unique<SlowState>('c', *this));
+    endExit();
+    EXPECT_EQ(machine.CurState()->GetId(), 'b');
+    EXPECT_THAT(notes, ElementsAre("hook a", "enter a", "hook b", "enter b"));
+}
+
 TEST_F(StateManagerTest, AnExitThatEndsAfterTheMachineEntersNothing) {
     machine.ChangeState('a');
     machine.ChangeState('b');

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "framework/ui/Dialog.h"
 #include "support/EngineTest.h"
@@ -53,18 +54,43 @@ TEST_F(DialogLifeTest, TheBackKeyClosesOnlyADialogThatIsOpenAndAllowsIt) {
     EXPECT_THAT(notes, ElementsAre("open", "close", "disable", "destroy"));
 }
 
-TEST_F(DialogLifeTest, OnePressOfTheBackKeyClosesOnlyTheDialogShownLast) {
+TEST_F(DialogLifeTest, OnlyTheDialogInFrontHearsTheBackKey) {
     const Ref<Dialog> under = Show("Content");
     const Ref<Dialog> over = Show("Content");
-    under->isCloseByBack = over->isCloseByBack = true;
+    under->isCloseByBack = true;
     Wait(1);
+    // The one in front has nothing to do with the key, and the one it covers must not take it.
     Back();
-    Step();
     EXPECT_TRUE(under);
-    EXPECT_FALSE(over);
+    EXPECT_TRUE(over);
+
+    // A sorting override puts the dialog in front, wherever it is in the tree.
+    under->node.sorting = Sorting{0, 1};
     Back();
     Step();
     EXPECT_FALSE(under);
+    EXPECT_TRUE(over);
+}
+
+TEST_F(DialogLifeTest, TheBackKeyPressesTheFirstBackButtonThatShowsOrNothing) {
+    Dialog& dialog = Show("Content");
+    int closes = 0, cancels = 0;
+    auto& close = dialog.node.AddChild("Close").Add<Button>();
+    auto& cancel = dialog.node.AddChild("Cancel").Add<Button>();
+    close.onClick.Add({this, [&] { ++closes; }});
+    cancel.onClick.Add({this, [&] { ++cancels; }});
+    dialog.backBtns = {close, cancel};
+    // The buttons rule, even where the flag would close the dialog.
+    dialog.isCloseByBack = true;
+    Wait(1);
+    Back();
+    close.node.SetActive(false);
+    Back();
+    cancel.node.SetActive(false);
+    Back();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(dialog.Status(), Status::Opened);
 }
 
 TEST_F(DialogLifeTest, AHiddenDialogClosesOnceAndKeepsOnlyItsDestructionCallbacks) {

@@ -76,6 +76,7 @@ void BuildMatchingDialog(Node& root) {
     dialog.SetBattleType(BattleType::PVP_NORMAL);
     AddOwnCard(content, dialog);
     dialog.cancelBtn = kit::Button(content, "cancelBtn", {0, -552}, kit::kDanger, TextId::Cancel);
+    dialog.backBtns = {dialog.cancelBtn};
 }
 
 }  // namespace

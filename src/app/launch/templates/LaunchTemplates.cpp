@@ -57,6 +57,7 @@ void BuildTokenErrorDialog(Node& root) {
     kit::Icon(panel, "Picture", {12, 150}, "mascot_sad", 220).node.Add<kit::Bob>(Vec2{0, 6});
     kit::Paragraph(panel, "Text", {0, -54}, {550, 150}, TextId::TokenErrorBody, kit::kBody.Sized(26));
     dialog.quitBtn = kit::Button(panel, "quitBtn", {0, -218}, kit::kDanger, TextId::TokenErrorQuit);
+    dialog.backBtns = {dialog.quitBtn};
 }
 
 template <class Root>

@@ -21,16 +21,17 @@ Node& AddDefeatPanel(BaseDialog& dialog, TextId title, TextId message) {
 
 void BuildBattleSurrenderDialog(Node& root) {
     auto& dialog = root.Add<BattleSurrenderDialog>();
-    dialog.isCloseByBack = true;
     Node& panel = AddDefeatPanel(dialog, TextId::SurrenderTitle, TextId::SurrenderBody);
     dialog.okBtn = kit::Button(panel, "okBtn", {-142, kButtonRow}, kit::kDanger, TextId::SurrenderConfirm);
     dialog.closeBtn = kit::Button(panel, "closeBtn", {142, kButtonRow}, kit::kConfirm, TextId::SurrenderRefuse);
+    dialog.backBtns = {dialog.closeBtn};
 }
 
 void BuildFailedByQuitMidwayDialog(Node& root) {
     auto& dialog = root.Add<FailedByQuitMidwayDialog>();
     Node& panel = AddDefeatPanel(dialog, TextId::LeftBattleTitle, TextId::LeftBattleBody);
     dialog.okBtn = kit::Button(panel, "okBtn", {0, kButtonRow}, kit::kNeutral, TextId::Ok);
+    dialog.backBtns = {dialog.okBtn};
 }
 
 }  // namespace

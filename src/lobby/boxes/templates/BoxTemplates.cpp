@@ -67,6 +67,7 @@ void BuildTreasureBoxDialog(Node& root) {
     Node& panel = kit::Panel(root, {660, 900}, {});
     dialog.titleText = kit::TitleOf(panel);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
+    dialog.backBtns = {dialog.closeBtn};
     kit::Rays(panel, kChestAt, 400).SetSiblingIndex(0);
     dialog.imgBox = kit::Icon(panel, "imgBox", kChestAt, {}, 280);
     dialog.imgBox->node.Add<kit::Bob>(Vec2{0, 8});
@@ -178,6 +179,8 @@ void BuildRewardDialog(Node& root) {
     const RevealStage legend = AddRevealStage(content, dialog.legend, "Legend", kit::kGold, 70);
     kit::LabelOf(*dialog.legend.btnShowAll).SetText(MultiLanguageUtil::Get(TextId::NextReveal));
     Node& summary = AddSummary(dialog, content);
+    // Only the page of what the chest gave has a way out.
+    dialog.backBtns = {dialog.btnOK};
     ParticleSystem& coins = AddSpray(content, kClosedChestAt, "gold", 26, {50, 130});
     Node& flash = kit::Picture(content, "Flash", {}, {}, kCanvasSize).node;
 

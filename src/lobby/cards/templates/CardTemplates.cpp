@@ -123,10 +123,11 @@ ButtonLongPress& AddPreviewButton(Node& row, std::string name, kit::Art icon, Te
 
 void BuildDiceInfoDialog(Node& root) {
     auto& dialog = root.Add<DiceInfoDialog>();
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
     Node& panel = kit::Panel(root, {690, 1000}, {}, kit::Hue::Slate);
     dialog.txtDiceName = kit::TitleOf(panel);
     dialog.btnClose = kit::CloseButton(panel);
+    dialog.backBtns = {dialog.btnClose};
     kit::Glow(panel, {-206, 346}, 280, kit::kViolet.WithAlpha(0.45f));
     dialog.disPlayRoot = panel.AddChild("disPlayRoot", {-206, 346}).SetScale(1.5f);
     dialog.txtDiceRare = kit::Label(panel, "txtDiceRare", {-84, 408}, 380, {}, kit::kBody.Left());
@@ -173,6 +174,7 @@ void BuildDiceBaseLvUpDialog(Node& root) {
     kit::Icon(content, "Arrow", {-14, -190}, "arrow_right", 64).node.Add<kit::Bob>(Vec2{10, 0}, 0.6f);
     dialog.baseLvNewTxt = kit::Badge(content, "NewLevel", {124, -190}, 132, kit::Hue::Green).text;
     dialog.okBtn = kit::Button(content, "okBtn", {0, -400}, kit::kConfirm, TextId::Ok);
+    dialog.backBtns = {dialog.okBtn};
 }
 
 void BuildRewardDiceDialog(Node& root) {
@@ -182,6 +184,7 @@ void BuildRewardDiceDialog(Node& root) {
     dialog.singleDiceDisplayNode = content.AddChild("singleDiceDisplayNode", {0, 190}).SetScale(2.1f);
     dialog.singleDiceNameText = kit::Label(content, "singleDiceNameText", {0, -150}, 600, {}, kit::kTitle);
     dialog.singleOkBtn = kit::Button(content, "singleOkBtn", {0, -340}, kit::kConfirm, TextId::Ok);
+    dialog.backBtns = {dialog.singleOkBtn};
 }
 
 }  // namespace

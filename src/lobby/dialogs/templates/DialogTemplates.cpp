@@ -39,6 +39,7 @@ void BuildCloseCurve(Node& root) {
 void BuildToastDialog(Node& root) {
     auto& toast = root.Add<ToastDialog>();
     toast.isDestroyOnClose = false;
+    toast.letsBackKeyThrough = true;
     toast.moveRoot = root.Stretch().AddChild("Content", {0, 120}).AddChild("moveRoot");
     toast.bgImg = kit::Picture(*toast.moveRoot, "bgImg", {}, "plate");
     toast.bgImg->node.Stretch({-34, -12}).SetAnchoredPosition({0, -3});
@@ -68,6 +69,8 @@ void BuildMessageBoxDialog(Node& root) {
     box.btnOk = kit::Button(buttons, "btnOk", {}, kit::kConfirm, TextId::Ok);
     box.txtCancel = kit::LabelOf(*box.btnCancel);
     box.txtOk = kit::LabelOf(*box.btnOk);
+    // OK answers the back key only where it is the box's one button.
+    box.backBtns = {box.btnClose, box.btnCancel, box.btnOk};
 }
 
 void BuildNetErrorDialog(Node& root) {
@@ -77,6 +80,7 @@ void BuildNetErrorDialog(Node& root) {
     kit::Picture(panel, "Picture", {0, 124}, "offline").node.Add<kit::Pulse>();
     kit::Paragraph(panel, {0, -34}, TextId::NoNetworkBody);
     dialog.retryBtn = kit::Button(panel, "retryBtn", {0, -176}, kit::kConfirm, "refresh", TextId::Retry);
+    dialog.backBtns = {dialog.retryBtn};
 }
 
 void BuildLoading2Dialog(Node& root) {

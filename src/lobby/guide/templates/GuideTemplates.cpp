@@ -54,6 +54,7 @@ void BuildDangerGuideDialog(Node& root) {
     dialog.downNoteGo = down.node;
     dialog.downNoteText = down.text;
     dialog.downCloseBtn = down.button;
+    dialog.backBtns = {dialog.upCloseBtn, dialog.downCloseBtn};
     for (Node* part : root.Children()) part->SetActive(false);
 }
 

@@ -65,9 +65,10 @@ void AddAdvice(Node& panel, float y, const Advice& advice) {
 
 void BuildHowToPlayDialog(Node& root) {
     auto& dialog = root.Add<HowToPlayDialog>();
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
     Node& panel = kit::Panel(root, {690, 1060}, TextId::HowToPlayTitle, kit::Hue::Blue);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
+    dialog.backBtns = {dialog.closeBtn};
     for (float y = 342; const Advice& advice : kAdvice) {
         AddAdvice(panel, y, advice);
         y -= 238;

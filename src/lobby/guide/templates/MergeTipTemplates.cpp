@@ -131,5 +131,7 @@ void BuildGuideTipDialog(Node& root) {
     // The button hides the hint once it is there.
     kit::Label(panel, "TapHint", {0, -312}, 230, TextId::TapToContinue, kit::kBody.Tinted(kit::kLilac));
     dialog.btnClose = kit::Button(panel, "btnClose", {0, -312}, kit::kConfirm.Sized({280, 96}), TextId::GotIt);
+    // In the tutorial it shows only on the last page, and until then the back key turns nothing.
+    dialog.backBtns = {dialog.btnClose};
     AddSkipBox(panel, dialog);
 }

@@ -166,6 +166,7 @@ void BuildSettleMentDialog(Node& root) {
 
     AddRewardPage(content, dialog);
     dialog.btnOK = kit::Button(content, "btnOK", kResultButtonPosition, kit::kPrimary, TextId::Ok);
+    dialog.backBtns = {dialog.btnOK};
 }
 
 Node& AddCelebration(Node& content) {
@@ -200,6 +201,7 @@ void BuildPVESettlementDialog(Node& root) {
     dialog.playerDownView = AddPlayerCard(result, "playerDownView", -290, kit::Hue::Blue, -760);
     PopIn(kit::Icon(result, "Bond", {0, -140}, "shield", 96).node, 0.3f);
     dialog.btnOK = kit::Button(content, "btnOK", kResultButtonPosition, kit::kPrimary, TextId::Ok);
+    dialog.backBtns = {dialog.btnOK};
 }
 
 }  // namespace

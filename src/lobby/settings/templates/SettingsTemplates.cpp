@@ -18,8 +18,7 @@ constexpr int kLongestName = 14;
 template <class T>
 T& AddPopUp(Node& root) {
     T& dialog = root.Add<T>();
-    // Each of them has a cross that only closes it, and the back key does the same.
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
     return dialog;
 }
 
@@ -61,6 +60,7 @@ void BuildSettingDialog(Node& root) {
     auto& dialog = AddPopUp<SettingDialog>(root);
     Node& panel = kit::Panel(root, {640, 760}, TextId::SettingsTitle, kit::Hue::Blue);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
+    dialog.backBtns = {dialog.closeBtn};
     dialog.musicBtn = AddSwitch(panel, "musicBtn", 246, "music", TextId::MusicSetting);
     dialog.soundBtn = AddSwitch(panel, "soundBtn", 136, "sound", TextId::SoundSetting);
     AddAccountSection(dialog, panel);
@@ -75,6 +75,7 @@ void BuildCoverHintDialog(Node& root) {
     auto& dialog = AddPopUp<CoverHintDialog>(root);
     Node& panel = kit::Panel(root, {620, 580}, TextId::CoverTitle, kit::Hue::Red);
     dialog.btnClose = kit::CloseButton(panel);
+    dialog.backBtns = {dialog.btnClose};
     kit::Glow(panel, {0, 146}, 240, kit::kGold.WithAlpha(0.3f));
     kit::Icon(panel, "Warning", {0, 146}, "warning", 120).node.Add<kit::Pulse>();
     kit::Paragraph(panel, {0, -16}, TextId::CoverQuestion);
@@ -145,6 +146,7 @@ void BuildUserInfoDialog(Node& root) {
     Node& panel = kit::Panel(root, {690, 870}, {}, kit::Hue::Teal);
     dialog.nicknameTxt = kit::TitleOf(panel);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
+    dialog.backBtns = {dialog.closeBtn};
     AddNamePlate(dialog, panel);
     AddLevelRoad(dialog, panel);
 
@@ -161,6 +163,7 @@ void BuildChangeNameDialog(Node& root) {
     auto& dialog = AddPopUp<ChangeNameDialog>(root);
     Node& panel = kit::Panel(root, {620, 640}, TextId::RenameTitle, kit::Hue::Green);
     dialog.btnClose = kit::CloseButton(panel);
+    dialog.backBtns = {dialog.btnClose};
     kit::Glow(panel, {0, 160}, 260, kit::kSky.WithAlpha(0.3f));
     kit::Icon(panel, "Mascot", {8, 164}, "mascot_happy", 180).node.Add<kit::Bob>();
     kit::Label(panel, "Prompt", {0, 40}, 540, TextId::RenamePrompt);

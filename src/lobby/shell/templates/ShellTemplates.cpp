@@ -143,6 +143,7 @@ void BuildPlayerLvChangeDialog(Node& root) {
     dialog.playerLvView = AddPlayerLvView(panel, kBadgeAt, 190);
     dialog.playerLvView->node.Add<kit::Pulse>();
     dialog.okBtn = kit::Button(panel, "okBtn", {0, -222}, kit::kConfirm, TextId::Ok);
+    dialog.backBtns = {dialog.okBtn};
 }
 
 }  // namespace

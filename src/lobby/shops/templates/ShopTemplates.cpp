@@ -141,10 +141,11 @@ void AddCoinsShop(Node& list) {
 
 void BuildDiceBuyDialog(Node& root) {
     auto& dialog = root.Add<DiceBuyDialog>();
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
     Node& panel = kit::Panel(root, {580, 660}, {});
     dialog.titleText = kit::TitleOf(panel);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
+    dialog.backBtns = {dialog.closeBtn};
 
     constexpr Vec2 kCardAt{0, 84};
     kit::Rays(panel, kCardAt, 440, kit::kViolet);

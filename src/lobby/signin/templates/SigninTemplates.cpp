@@ -33,9 +33,10 @@ void BuildSigninDay(Node& root) {
 
 void BuildSigninDialog(Node& root) {
     auto& dialog = root.Add<SigninDialog>();
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
     Node& panel = kit::Panel(root, {690, 1110}, TextId::SigninTitle, kit::Hue::Pink);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
+    dialog.backBtns = {dialog.closeBtn};
     kit::Icon(panel, "Calendar", {-276, 454}, "calendar", 66).node.SetRotation(8);
     kit::Label(panel, "Note", {30, 452}, 520, TextId::SigninNote, kit::kNote.Sized(26));
 

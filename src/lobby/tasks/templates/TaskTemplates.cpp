@@ -123,9 +123,10 @@ Group& AddTaskGroup(Node& panel, std::string name, float y, kit::Art icon, TextI
 
 void BuildTaskDialog(Node& root) {
     auto& dialog = root.Add<TaskDialog>();
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
     Node& panel = kit::Panel(root, {716, 1170}, TextId::TasksTitle, kit::Hue::Purple);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
+    dialog.backBtns = {dialog.closeBtn};
 
     Node& gifts = AddHeadedGroup(panel, "dailyGiftGroup", 494, "gift", TextId::LoginGifts);
     dialog.dailyGiftGroup = gifts.Add<TaskDialogDailyGiftGroup>();

@@ -22,7 +22,6 @@ void AddAdBillboard(Node& content) {
 
 void BuildAdPanelDialog(Node& root) {
     auto& dialog = root.Add<AdPanelDialog>();
-    dialog.isCloseByBack = true;
     Node& content = kit::Screen(root);
     AddAdBillboard(content);
 
@@ -39,12 +38,13 @@ void BuildAdPanelDialog(Node& root) {
     Node& beat = finished.AddChild("Beat", {0, -170});
     beat.Add<kit::Pulse>();
     dialog.btnCollect = kit::Button(beat, "btnCollect", {}, kit::kPrimary, "gift", TextId::AdPanelCollect);
+    dialog.backBtns = {dialog.btnSkip, dialog.btnCollect};
 }
 
 void BuildSignInPhraseDialog(Node& root) {
     constexpr int kMaxPhraseLength = 40;
     auto& dialog = root.Add<SignInPhraseDialog>();
-    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = dialog.isCloseByBack = true;
+    dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
     Node& panel = kit::Panel(root, {650, 720}, TextId::PhraseTitle, kit::Hue::Blue);
     dialog.btnClose = kit::CloseButton(panel);
 
@@ -63,6 +63,7 @@ void BuildSignInPhraseDialog(Node& root) {
 
     dialog.btnCancel = kit::Button(panel, "btnCancel", {-141, -262}, kit::kCancel, TextId::Cancel);
     dialog.btnSignIn = kit::Button(panel, "btnSignIn", {141, -262}, kit::kConfirm, TextId::PhraseSignIn);
+    dialog.backBtns = {dialog.btnClose, dialog.btnCancel};
 }
 
 }  // namespace
