@@ -1,5 +1,6 @@
 #include "lobby/cards/DiceInfoDialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr const char* kNoValue = "-";
+// The room that the arrows leave on either side, so that the ink around the figures does not reach them.
+constexpr float kMarkerClearance = 14;
 
 std::string IncreaseText(int format, float increase) {
     return increase == 0 ? "" : DiceInfoDialog::FormatStr(format, increase, true);
@@ -127,6 +130,8 @@ void DiceInfoDialog::ShowButtons() {
     btnUse->node.SetActive(infoState != InfoState::ViewOnly);
     btnUpLv->node.SetActive(isUpgradable);
     btnBaseLv->node.SetActive(infoState == InfoState::ViewOnly || (!isUpgradable && !isComplete));
+    const bool showsActions = btnUse->node.IsActiveSelf() || btnUpLv->node.IsActiveSelf();
+    panel->SetSize({panel->Size().x, kPanelHeight - (showsActions ? 0 : kActionsBand)});
     if (!isUpgradable) return;
     txtCost->SetText(std::to_string(disPlayGo->costBean->coinCostLvUp));
     OnBaseLvDown();
@@ -168,12 +173,22 @@ void DiceInfoDialog::ShowIncreases(const Increases& increases, Sprite texture) {
         IncreaseTexts()[row]->SetText(texts[row]);
         vfxs[row]->sprite = texture;
         vfxs[row]->node.SetActive(!texts[row].empty());
+        FitMarker(*vfxs[row], *ValueTexts()[row], *IncreaseTexts()[row]);
     }
     const auto scrollMarkers = [this](float shift) {
         for (Image* marker : vfxs) marker->scroll.x = shift;
     };
     tweener.Kill();
     tweener = Tweens::Value(*this, 0, -1, 1, scrollMarkers).SetEase(Ease::Linear).SetLoops(Tween::kEndless);
+}
+
+void DiceInfoDialog::FitMarker(Image& marker, const Text& value, const Text& increase) {
+    // The three lie side by side in the row, so their rectangles can be compared in the row's own space.
+    const float left = value.node.LocalPosition().x + value.TextRect().max.x + kMarkerClearance;
+    const float right = increase.node.LocalPosition().x + increase.TextRect().min.x - kMarkerClearance;
+    Node& arrows = marker.node;
+    arrows.SetSize({std::max(0.0f, right - left), arrows.Size().y});
+    arrows.SetLocalPosition({(left + right) / 2, arrows.LocalPosition().y});
 }
 
 void DiceInfoDialog::OnUpReset() {

@@ -25,6 +25,10 @@ public:
 
     enum class InfoState { Owned, Upgradable, ViewOnly };
 
+    // The panel's height with the upgrade and deck buttons, and the band at its foot that they take up.
+    static constexpr float kPanelHeight = 1000;
+    static constexpr float kActionsBand = 143;
+
     Ref<Button> btnClose, btnUse, btnUpLv;
     // Each shows a preview for as long as it is held.
     Ref<ButtonLongPress> btnPowerUp, btnBaseLv;
@@ -34,6 +38,8 @@ public:
     Ref<Text> txtTitle5, txtVal5, txtInc5, txtTitle6, txtVal6, txtInc6;
     Ref<Text> txtCrit, txtCritInc, txtCost;
     Ref<Node> crit, disPlayRoot;
+    // Its contents hang from its top edge, so that it can end higher when there are no buttons to show.
+    Ref<Node> panel;
     // The arrows that run behind the increases of rows 2, 3, 5 and 6; their pattern for a power-up and for a level.
     std::array<Ref<Image>, 4> vfxs;
     std::array<Sprite, 2> textures;
@@ -76,6 +82,9 @@ private:
     bool ShowsParam(size_t index) const;
     void ShowIncreases(const Increases& increases, Sprite texture);
     std::array<Text*, 4> IncreaseTexts() const { return {txtInc2, txtInc3, txtInc5, txtInc6}; }
+    std::array<Text*, 4> ValueTexts() const { return {txtVal2, txtVal3, txtVal5, txtVal6}; }
+    // Lays a row's arrows between its number and its increase, so that they run from one to the other.
+    static void FitMarker(Image& marker, const Text& value, const Text& increase);
 
     Tween tweener;
 };

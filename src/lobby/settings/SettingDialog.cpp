@@ -6,7 +6,9 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/system/Browser.h"
+#include "engine/system/ThreadPool.h"
 #include "framework/events/EventManager.h"
+#include "lobby/dialogs/ToastDialog.h"
 #include "lobby/settings/AccountLink.h"
 #include "lobby/settings/SettingSwitchBtn.h"
 #include "lobby/widgets/ButtonExtension.h"
@@ -19,9 +21,10 @@ void SettingDialog::OnStarted() {
 
     ButtonExtension::AddClick(*closeBtn, {this, &Dialog::Close});
     ButtonExtension::AddClick(*facebookBtn, {this, &SettingDialog::OnFacebookBtnClick});
-    ButtonExtension::AddClick(*privacyPolicyBtn, [] { Browser::Open(Settings::Get().webPages.privacyPolicy); });
-    ButtonExtension::AddClick(*termsServiceBtn, [] { Browser::Open(Settings::Get().webPages.termsOfService); });
-    ButtonExtension::AddClick(*chestDetailsBtn, [] { Browser::Open(Settings::Get().webPages.chestDetails); });
+    const auto& pages = Settings::Get().webPages;
+    ButtonExtension::AddClick(*privacyPolicyBtn, {this, [this, &pages] { OpenPage(pages.privacyPolicy); }});
+    ButtonExtension::AddClick(*termsServiceBtn, {this, [this, &pages] { OpenPage(pages.termsOfService); }});
+    ButtonExtension::AddClick(*chestDetailsBtn, {this, [this, &pages] { OpenPage(pages.chestDetails); }});
 
     RefreshFacebookLoginStatus();
     EventManager::AddEvent(EventID::FACEBOOK_LOGIN_STATUS_CHANGE, this, &SettingDialog::RefreshFacebookLoginStatus);
@@ -36,6 +39,7 @@ void SettingDialog::RefreshFacebookLoginStatus() {
     const bool isLinked = PlayerData::counterInfo().IsFacebookLogin;
     imgFacebook->sprite = TPAtlasManager::GetSprite("MainUIAtlas", isLinked ? "btn17" : "btn16");
     facebookText->SetText(MultiLanguageUtil::Get(isLinked ? TextId::AccountLinked : TextId::LinkAccount));
+    linkNoteText->SetText(MultiLanguageUtil::Get(isLinked ? TextId::AccountLinkedNote : TextId::LinkAccountNote));
     playerIdText->SetText(std::to_string(PlayerData::serverInfo().userId));
     loginFlag->SetActive(isLinked);
 }
@@ -46,4 +50,13 @@ void SettingDialog::OnFacebookBtnClick() {
 
 void SettingDialog::TryLoginFacebook() {
     AccountLink::Begin();
+}
+
+void SettingDialog::OpenPage(const std::string& url) {
+    StartRoutine(ToastIfNotShown(Browser::Open(url)));
+}
+
+Routine SettingDialog::ToastIfNotShown(std::shared_future<bool> isShown) {
+    co_await WaitFor(isShown);
+    if (!isShown.get()) ToastDialog::ShowToast(MultiLanguageUtil::Get(TextId::NoBrowser), ToastDialog::kLong);
 }

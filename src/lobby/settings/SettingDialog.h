@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string_view>
 
 #include "lobby/dialogs/BaseDialog.h"
@@ -16,7 +17,7 @@ public:
 
     Ref<Button> closeBtn, facebookBtn, privacyPolicyBtn, termsServiceBtn, chestDetailsBtn;
     Ref<SettingSwitchBtn> musicBtn, soundBtn;
-    Ref<Text> playerIdText, facebookText;
+    Ref<Text> playerIdText, facebookText, linkNoteText;
     Ref<Image> imgFacebook;
     Ref<Node> loginFlag;
 
@@ -26,4 +27,9 @@ public:
 
     void OnStarted() override;
     void OnDestroyed() override;
+
+private:
+    // Hands one of the game's pages to the browser, and tells the player when none could show it.
+    void OpenPage(const std::string& url);
+    Routine ToastIfNotShown(std::shared_future<bool> isShown);
 };

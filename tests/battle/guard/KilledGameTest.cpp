@@ -8,6 +8,7 @@
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/PVPBattle.h"
 #include "engine/core/Faults.h"
+#include "engine/draw/Text.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/results/DuelStakes.h"
 #include "playtest/driver/Battles.h"
@@ -47,6 +48,11 @@ TEST_F(KilledGameTest, AnUnfinishedDuelIsBookedAsLostOnce) {
         RunAndKill([=](GameSession& session) {
             EXPECT_EQ(IsNoticeShown(session), isFirstStart);
             EXPECT_EQ(PlayerData::userInfo().loseNum, 1);
+            // The same notice follows a long absence, so it blames neither.
+            if (isFirstStart) {
+                EXPECT_EQ(session.Require("FailedByQuitMidwayDialog/Content/Message").Require<Text>().GetText(),
+                          "You left before the battle was over.\nA battle that you leave counts as lost.");
+            }
         });
     }
 }

@@ -2,6 +2,7 @@
 #include "app/records/PlayerData.h"
 #include "app/sound/SoundManager.h"
 #include "battle/modes/rounds/PVPBattle.h"
+#include "engine/draw/Text.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -24,6 +25,9 @@ protected:
         Wait(8);
         EXPECT_FALSE(BattleModule::Current());
         EXPECT_TRUE(session.Find("MainDialog"));
+        // The same notice follows a game closed in mid-battle, so it blames neither.
+        EXPECT_EQ(session.Require("FailedByQuitMidwayDialog/Content/Message").Require<Text>().GetText(),
+                  "You left before the battle was over.\nA battle that you leave counts as lost.");
         session.Tap("FailedByQuitMidwayDialog/Content/okBtn");
         ExpectNormalPlay();
     }

@@ -3,6 +3,8 @@
 #include "app/records/PlayerData.h"
 #include "app/tasks/TaskModule.h"
 #include "backend/InProcessTransport.h"
+#include "engine/draw/Text.h"
+#include "engine/system/Browser.h"
 #include "playtest/driver/GameSession.h"
 #include "playtest/driver/Script.h"
 #include "support/RunApart.h"
@@ -130,6 +132,44 @@ TEST(SettingsDialogTest, ItsLinksLeadToThreePagesThatExist) {
         ASSERT_EQ(session.openedUrls.size(), 1u) << link;
         session.Wire().Start({}, {.url = std::exchange(session.openedUrls, {}).front()});
         EXPECT_THAT(session.Wire().Transfer().back().response.body, testing::HasSubstr(subject));
+    }
+}
+
+TEST(SettingsDialogTest, ItsNoteSaysWhetherTheAccountIsLinked) {
+    GameSession session;
+    session.Launch();
+    PlayScript(session, std::string("wait 1\n") + kOpenSettings + R"(
+        reads Account/Note Link your account to keep your progress safe.
+    )" + kSignIn + R"(
+        until loginFlag
+        reads Account/Note Your account is linked, so your progress is safe.
+        tap SettingDialog/Content/closeBtn
+        wait 0.6
+        tap settingBtn
+        wait 0.6
+        reads Account/Note Your account is linked, so your progress is safe.)");
+}
+
+TEST(SettingsDialogTest, ItSaysSoWhenNoBrowserCanShowAPage) {
+    const TemporaryFolder noPrograms;
+    setenv("PATH", noPrograms.Path().c_str(), true);
+    GameSession session;
+    session.Launch();
+    PlayScript(session, std::string("wait 1\n") + kOpenSettings);
+    const auto toast = [&] { return session.Find("ToastDialog/Content/moveRoot/txtMsg"); };
+    for (const char* link : {"privacyPolicyBtn", "termsServiceBtn", "chestDetailsBtn"}) {
+        // The session's stand-in shows every page.
+        session.Tap(link);
+        session.Wait(2.5);
+        EXPECT_FALSE(toast()) << link;
+
+        Browser::UseOpener({});
+        session.Tap(link);
+        session.Wait(0.2);
+        ASSERT_TRUE(toast()) << link;
+        EXPECT_EQ(toast()->Require<Text>().GetText(), "No web browser could open the page.");
+        session.Wait(2.5);
+        Browser::UseOpener({&session, [&session](std::string_view url) { session.openedUrls.emplace_back(url); }});
     }
 }
 

@@ -121,10 +121,22 @@ ButtonLongPress& AddPreviewButton(Node& row, std::string name, kit::Art icon, Te
         .node.Add<ButtonLongPress>();
 }
 
+// Hangs what lies on the panel from its top edge, and what hangs below it from its foot, so that each stays in place
+// when the panel's height changes.
+void PinToEdges(Node& panel) {
+    constexpr Vec2 kMiddle{0.5f, 0.5f}, kTopEdge{0.5f, 1}, kFoot{0.5f, 0};
+    for (Node* child : panel.Children()) {
+        if (child->AnchorMin() != kMiddle || child->AnchorMax() != kMiddle) continue;
+        const Vec2 position = child->LocalPosition();
+        child->SetAnchor(position.y < -panel.Size().y / 2 ? kFoot : kTopEdge).SetLocalPosition(position);
+    }
+}
+
 void BuildDiceInfoDialog(Node& root) {
     auto& dialog = root.Add<DiceInfoDialog>();
     dialog.isPlayOpenAnimation = dialog.isPlayCloseAnimation = true;
-    Node& panel = kit::Panel(root, {690, 1000}, {}, kit::Hue::Slate);
+    Node& panel = kit::Panel(root, {690, DiceInfoDialog::kPanelHeight}, {}, kit::Hue::Slate);
+    dialog.panel = panel;
     dialog.txtDiceName = kit::TitleOf(panel);
     dialog.btnClose = kit::CloseButton(panel);
     dialog.backBtns = {dialog.btnClose};
@@ -152,6 +164,7 @@ void BuildDiceInfoDialog(Node& root) {
     dialog.btnUpLv = upgrade.button;
     dialog.txtCost = upgrade.price;
     dialog.btnUse = kit::Button(actions, "btnUse", {}, kit::kNeutral.Sized({296, 116}), TextId::UseDie);
+    PinToEdges(panel);
 }
 
 // The stage on which a die is presented: a banner over turning rays.

@@ -48,7 +48,8 @@ void AddAccountSection(SettingDialog& dialog, Node& panel) {
     kit::Icon(account, "Mascot", {-186, 66}, "mascot_green", 150).node.Add<kit::Bob>(Vec2{0, 6});
     kit::Label(account, "IdLabel", {-96, 108}, 130, TextId::PlayerId, kit::kNote.Left());
     dialog.playerIdText = kit::Label(account, "playerIdText", {40, 108}, 220, {}, kit::kBody.Tinted(kit::kGold).Left());
-    kit::Paragraph(account, "Note", {80, 38}, {352, 76}, TextId::LinkAccountNote, kit::kBody.Sized(24).Left());
+    dialog.linkNoteText =
+        kit::Paragraph(account, "Note", {80, 38}, {352, 76}, TextId::LinkAccountNote, kit::kBody.Sized(24).Left());
 
     dialog.facebookBtn = kit::Button(account, "facebookBtn", {0, -78}, kit::kConfirm.Sized({420, 96}), "shield", {});
     dialog.imgFacebook = dialog.facebookBtn->image;
