@@ -112,16 +112,16 @@ void UserInfo::CheckValue() {
     for (int* balance : {&Gold, &Diamond, &Grail, &MaxGrail, &pveTimes}) RecordRules::CheckBalance(*balance, check);
     RecordRules::CheckPlayerLv(playerLv, Grail, check);
 
-    RecordCheck pass(PrefsKey());
-    RecordRules::CheckPassRow(NormalPass, pass);
-    RecordRules::CheckPassRow(VipPass, pass);
+    const size_t findingsBefore = check.Findings().size();
+    RecordRules::CheckPassRow(NormalPass, check);
+    RecordRules::CheckPassRow(VipPass, check);
     const int passNodes = std::ssize(ConfigHelper::GetConfig<PassRewardBean>());
-    const bool isIndexInRange = UnlockedPassRewardIdx >= 0 && UnlockedPassRewardIdx < std::max(passNodes, 1);
-    // The pass is worked out again from the start, as after a cloud restore.
-    if (!pass.Holds(isIndexInRange, "a pass index out of range") || !pass.IsClean()) {
+    check.Holds(UnlockedPassRewardIdx >= 0 && UnlockedPassRewardIdx < std::max(passNodes, 1),
+                "a pass index out of range");
+    // The pass is then worked out again from the start, as after a cloud restore.
+    if (check.Findings().size() > findingsBefore) {
         UnlockedPassRewardIdx = 0;
         RefreshPassReward();
     }
     ReportMended(check);
-    ReportMended(pass);
 }
