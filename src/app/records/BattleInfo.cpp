@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "app/records/PlayerData.h"
+#include "app/records/RecordCheck.h"
+#include "battle/modes/coop/PVEBattleData.h"
+#include "battle/modes/rounds/RoundBattleData.h"
+#include "engine/core/EnumNames.h"
 #include "services/analytics/AnalyticsUtil.h"
 
 void BattleInfo::SetNumPVPA(int value) {
@@ -21,8 +25,14 @@ void BattleInfo::SetCounter(int& counter, int value, std::string_view event) {
     AnalyticsUtil::LogForPlayer("User_NumBattleChange", {{"num_old", oldTotal}, {"num_new", TotalBattleNum()}});
 }
 
-// Takes over what earlier versions counted in other records.
+// Takes over what earlier versions counted in other records. A battle in a state that this version does not know could
+// not be booked as left.
 void BattleInfo::CheckValue() {
+    RecordCheck check(PrefsKey());
+    if (pvpData && !check.Holds(IsEnumerator(pvpData->state), "a battle in an unknown state")) pvpData.reset();
+    if (pveData && !check.Holds(IsEnumerator(pveData->state), "a battle in an unknown state")) pveData.reset();
+    ReportMended(check);
+
     const CounterInfo& counters = PlayerData::counterInfo();
     const UserInfo& user = PlayerData::userInfo();
     numPVPA = std::max({numPVPA, counters.pvpTimes, user.pvpCnt});

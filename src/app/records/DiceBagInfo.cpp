@@ -1,22 +1,15 @@
 #include "app/records/DiceBagInfo.h"
 
 #include <algorithm>
-#include <array>
-#include <stdexcept>
+#include <cmath>
 
 #include "app/config/GameConfig.h"
 #include "app/dice/DiceModule.h"
+#include "app/records/RecordRules.h"
 #include "app/tasks/TaskModule.h"
 #include "engine/core/EnumNames.h"
 #include "framework/events/EventManager.h"
 #include "services/analytics/AnalyticsUtil.h"
-
-namespace {
-
-constexpr std::array kStarterDeck = {DiceEnum::DICE_FIRE, DiceEnum::DICE_ELECT, DiceEnum::DICE_WIND, DiceEnum::DICE_ICE,
-                                     DiceEnum::DICE_BROKEN};
-
-}  // namespace
 
 void DiceBagInfo::AddDice(DiceEnum diceEnum, int num, bool isInvokeDiceChangeEvent) {
     // First, because it refuses a kind that cannot be collected.
@@ -62,13 +55,18 @@ void DiceBagInfo::CheckAndRepair() {
 }
 
 void DiceBagInfo::FillDefaults() {
-    groups.assign(kGroupCount, DiceGroup{{kStarterDeck.begin(), kStarterDeck.end()}});
-    for (const DiceEnum kind : kStarterDeck) itemsHave[kind] = DiceItem(kind);
+    const auto starterDeck = RecordRules::StarterDeck();
+    groups.assign(kGroupCount, DiceGroup{{starterDeck.begin(), starterDeck.end()}});
+    for (const DiceEnum kind : starterDeck) itemsHave[kind] = DiceItem(kind);
     RefreshCrt();
 }
 
+// A kind from a build with more kinds, or a damaged byte, would fail the collection and every battle from now on.
 void DiceBagInfo::CheckValue() {
-    // Without a deck no battle could ever start, so such a record is as good as unreadable.
-    if (curGroupIdx < 0 || curGroupIdx >= std::ssize(groups)) throw std::out_of_range("there is no current deck");
+    RecordCheck check(PrefsKey());
+    RecordRules::CheckCollection(itemsHave, groups, curGroupIdx, check);
+    check.Holds(std::isfinite(crt) && crt > 0, "a broken critical damage");
     CheckAndRepair();
+    if (!check.IsClean()) RefreshCrt();
+    ReportMended(check);
 }

@@ -46,13 +46,23 @@ bool PlayerDataInfoBase::DoLoad(const std::string& key) {
     const std::string text = Preferences::GetString(key);
     try {
         Decode(text);
+        isMended = false;
         CheckValue();
+        if (isMended) {
+            Preferences::SetString(BackupKey(key), text);
+            Save();
+        }
         return true;
     } catch (const std::exception& error) {
         ReportRecordError("Load", key, error);
         Preferences::SetString(BackupKey(key), text);
         return false;
     }
+}
+
+void PlayerDataInfoBase::ReportMended(const RecordCheck& check) {
+    check.Report();
+    if (!check.IsClean()) isMended = true;
 }
 
 void PlayerDataInfoBase::Save() {

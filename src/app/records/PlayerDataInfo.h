@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/records/RecordCheck.h"
+
 // One record of the player's state, kept as one text in the preferences. Whoever changes a record calls Save; the
 // periodic save and the saves on leaving are only a safety net. Neither loading nor saving ever throws.
 class PlayerDataInfoBase {
@@ -13,7 +15,8 @@ public:
     void Save();
     const std::string& PrefsKey() const { return prefsKey; }
 
-    // Where the text of an unreadable record is kept when a fresh one takes its place.
+    // Where the stored text of a record is kept when it could not be used as it stood: when a fresh record takes the
+    // place of an unreadable one, or a loaded one had to be mended.
     static std::string BackupKey(std::string_view key);
 
 protected:
@@ -21,6 +24,9 @@ protected:
     virtual void FillDefaults() {}
     // The repair hook, which runs for a loaded record and for a new one.
     virtual void CheckValue() {}
+    // For CheckValue: sends what it mended to the crash-report log. A loaded record that was mended is written back
+    // at once, and its old text kept aside.
+    void ReportMended(const RecordCheck& check);
 
     void Load(std::string_view typeName);
 
@@ -33,6 +39,7 @@ private:
     void DoSave();
 
     std::string prefsKey;
+    bool isMended = false;
     // Empty until the first write.
     std::string lastSaveStr;
 };

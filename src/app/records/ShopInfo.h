@@ -45,4 +45,7 @@ public:
         field("dailyShopCells", dailyShopCells);
         field("lastVideoFreshDailyShopTime", lastVideoFreshDailyShopTime);
     }
+
+private:
+    void CheckValue() override;
 };

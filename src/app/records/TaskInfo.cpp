@@ -8,8 +8,10 @@
 #include <fmt/core.h>
 
 #include "app/config/ConfigHelper.h"
+#include "app/records/RecordCheck.h"
 #include "app/tasks/TaskModule.h"
 #include "engine/core/Console.h"
+#include "engine/core/EnumNames.h"
 
 namespace {
 
@@ -97,8 +99,22 @@ void TaskInfo::CovertProgress(const TaskProgress& progress) {
     }
 }
 
-// The stored form can hold a gap in a list, which nothing else expects.
+// The stored form can hold a gap in a list, which nothing else expects; and a task of a kind, or with a reward, that
+// this version does not know could not be shown.
 void TaskInfo::CheckValue() {
     std::erase(dailyTasks, nullptr);
     std::erase(weekTasks, nullptr);
+
+    const auto isKnown = [](const std::shared_ptr<Task>& task) {
+        const auto isKnownGift = [](const GiftBean& gift) { return IsEnumerator(gift.GiftType); };
+        return IsEnumerator(task->cell.taskType) && IsEnumerator(task->cell.taskBattleType) &&
+               std::ranges::all_of(task->DrawnGiftBeans(), isKnownGift);
+    };
+    RecordCheck check(PrefsKey());
+    for (TaskList* tasks : {&dailyTasks, &weekTasks}) {
+        if (!check.Holds(std::ranges::all_of(*tasks, isKnown), "a task that this version does not know")) {
+            std::erase_if(*tasks, [&](const auto& task) { return !isKnown(task); });
+        }
+    }
+    ReportMended(check);
 }

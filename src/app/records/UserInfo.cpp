@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/config/ConfigHelper.h"
+#include "app/records/RecordRules.h"
 #include "engine/core/Time.h"
 #include "framework/events/EventManager.h"
 #include "services/analytics/AnalyticsUtil.h"
@@ -103,4 +104,24 @@ void UserInfo::AddBoxPiece(int num) {
 
 void UserInfo::ConsumeBoxPiece(int num) {
     AddBoxPiece(-num);
+}
+
+// What the wallet and the pass cannot show, from a damaged byte or a later build.
+void UserInfo::CheckValue() {
+    RecordCheck check(PrefsKey());
+    for (int* balance : {&Gold, &Diamond, &Grail, &MaxGrail, &pveTimes}) RecordRules::CheckBalance(*balance, check);
+    RecordRules::CheckPlayerLv(playerLv, Grail, check);
+
+    const size_t findingsBefore = check.Findings().size();
+    RecordRules::CheckPassRow(NormalPass, check);
+    RecordRules::CheckPassRow(VipPass, check);
+    const int passNodes = std::ssize(ConfigHelper::GetConfig<PassRewardBean>());
+    check.Holds(UnlockedPassRewardIdx >= 0 && UnlockedPassRewardIdx < std::max(passNodes, 1),
+                "a pass index out of range");
+    // The pass is then worked out again from the start, as after a cloud restore.
+    if (check.Findings().size() > findingsBefore) {
+        UnlockedPassRewardIdx = 0;
+        RefreshPassReward();
+    }
+    ReportMended(check);
 }

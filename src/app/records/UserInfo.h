@@ -98,5 +98,7 @@ public:
     }
 
 private:
+    void CheckValue() override;
+
     int pveTimes = GameConfig::PVE_TIMES_MAX;
 };

@@ -24,6 +24,8 @@ public:
     bool IsClaimable() const { return IsTaskComplete() && !isClaimRewards; }
     // The rewards, which are drawn when they are first asked for.
     const std::vector<GiftBean>& GiftBeans();
+    // Those drawn so far; empty before the first draw.
+    const std::vector<GiftBean>& DrawnGiftBeans() const { return giftBeans; }
     void ResetGiftBeans(std::vector<GiftBean> gifts) { giftBeans = std::move(gifts); }
     std::string GetDescription() const;
 

@@ -1,15 +1,12 @@
 #include "services/server/UserProgress.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
-#include "app/config/beans/PlayerLvDataBean.h"
-#include "app/dice/DiceModule.h"
 #include "app/network/NetTimeUtil.h"
 #include "app/records/PlayerData.h"
+#include "app/records/RecordRules.h"
 #include "app/tasks/TaskModule.h"
-#include "engine/core/EnumNames.h"
 #include "framework/events/EventManager.h"
 #include "lobby/battlepage/MainDialog_View2.h"
 
@@ -17,20 +14,6 @@ namespace {
 
 // A copy with fewer was written before the tasks were unlocked.
 constexpr size_t kDailyTasksOfAFullCopy = 2;
-
-void RequireOfCopy(bool holds, const char* what) {
-    if (!holds) throw std::runtime_error(std::string("the cloud save has ") + what);
-}
-
-bool IsCollectableKind(DiceEnum kind) {
-    if (!IsEnumerator(kind)) return false;
-    const DiceModule& catalogue = DiceModule::Instance();
-    return std::ranges::count(catalogue.GetDiceEnums(catalogue.SummaryOf(kind).rare), kind) > 0;
-}
-
-bool IsPassRow(const std::vector<PassNodeState>& row) {
-    return row.size() == PassRewardBean::kRowCount && std::ranges::all_of(row, IsEnumerator<PassNodeState>);
-}
 
 }  // namespace
 
@@ -74,37 +57,24 @@ bool UserProgress::IsFromThisDevice() const {
 }
 
 void UserProgress::Check() const {
-    RequireOfCopy(Level >= 1 && Level <= std::ssize(GameConfig::PlayerLvDataList()), "a player level out of range");
-    RequireOfCopy(Gold >= 0 && Diamond >= 0 && Grail >= 0 && MaxGrail >= 0, "a negative balance");
-    RequireOfCopy(IsPassRow(FreeAwards) && IsPassRow(ChargeAwards), "a broken row of the pass");
-    CheckCollection();
-    if (HasShop()) CheckShop();
+    // The same rules as the records' own check on load, which mends what this refuses.
+    UserProgress copy = *this;
+    RecordCheck check("cloud save");
+    copy.Mend(check);
+    if (!check.IsClean()) throw std::runtime_error("the cloud save has " + check.Findings().front());
 }
 
-void UserProgress::CheckCollection() const {
-    for (const auto& [kind, item] : PotionsBag) {
-        RequireOfCopy(IsCollectableKind(kind) && item.type == kind, "an unknown kind of dice");
-        // A level that is merely too low for its rarity is raised afterwards.
-        RequireOfCopy(item.baseLv >= 0 && item.baseLv <= GameConfig::MAX_LV, "a dice level out of range");
+void UserProgress::Mend(RecordCheck& check) {
+    RecordRules::CheckPlayerLv(Level, Grail, check);
+    for (int* balance : {&Gold, &Diamond, &Grail, &MaxGrail}) RecordRules::CheckBalance(*balance, check);
+    for (std::vector<PassNodeState>* row : {&FreeAwards, &ChargeAwards}) {
+        if (!check.Holds(row->size() == PassRewardBean::kRowCount, "a broken row of the pass")) {
+            row->resize(PassRewardBean::kRowCount);
+        }
+        RecordRules::CheckPassRow(*row, check);
     }
-    RequireOfCopy(PotionFormation.size() == DiceBagInfo::kGroupCount, "the wrong number of decks");
-    RequireOfCopy(FormationId >= 0 && FormationId < DiceBagInfo::kGroupCount, "a deck index out of range");
-    for (const DiceGroup& deck : PotionFormation) {
-        std::set kinds(deck.items.begin(), deck.items.end());
-        std::erase_if(kinds, [this](DiceEnum kind) { return !PotionsBag.contains(kind); });
-        RequireOfCopy(deck.items.size() == DiceGroup::kSize && kinds.size() == DiceGroup::kSize,
-                      "a deck that is not five owned kinds");
-    }
-}
-
-void UserProgress::CheckShop() const {
-    for (const auto& offer : shopProgress.dscs) {
-        RequireOfCopy(offer && IsEnumerator(offer->itemType), "a broken offer in the shop");
-        const bool isOfDice = offer->itemType == DailyShopEnum::Dice;
-        RequireOfCopy(!isOfDice || IsCollectableKind(DiceEnum(offer->itemId)), "an offer of unknown dice");
-        // Throws for a chest that this version does not have.
-        offer->ItemList();
-    }
+    RecordRules::CheckCollection(PotionsBag, PotionFormation, FormationId, check);
+    if (HasShop()) RecordRules::CheckShopCells(shopProgress.dscs, check);
 }
 
 void UserProgress::Restore() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/records/DiceBagInfo.h"
+#include "app/records/RecordCheck.h"
 #include "app/records/ShopInfo.h"
 #include "app/records/TaskInfo.h"
 #include "app/records/UserInfo.h"
@@ -92,8 +93,8 @@ struct UserProgress {
     }
 
 private:
-    void CheckCollection() const;
-    void CheckShop() const;
+    // Mends what the game could not go on with, and notes it in `check`.
+    void Mend(RecordCheck& check);
     bool HasShop() const { return shopProgress.dscs.front() != nullptr; }
 
     void RestoreAccount() const;

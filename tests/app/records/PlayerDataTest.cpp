@@ -92,7 +92,6 @@ TEST_F(PlayerDataTest, ADamagedRecordCostsOnlyItselfAndIsKeptAside) {
         {"PDI_TaskInfo", ""},
         {"PDI_ShopInfo", user},
         {"PDI_CounterInfo", counters.substr(0, counters.size() - 8)},
-        {"PDI_DiceBag.DiceBagInfo", StoredText<DiceBagInfo>([](auto& info) { info.curGroupIdx = 7; })},
     };
     Preferences::SetString("PDI_UserInfo", user);
     for (const auto& [key, text] : damaged) Preferences::SetString(key, text);
@@ -101,7 +100,6 @@ TEST_F(PlayerDataTest, ADamagedRecordCostsOnlyItselfAndIsKeptAside) {
     EXPECT_EQ(PlayerData::userInfo().Gold, 77);
     // What was read before the damage showed is gone too.
     EXPECT_EQ(PlayerData::counterInfo().loginTime, 0);
-    EXPECT_EQ(StoredRecord<DiceBagInfo>().CurGroup().items.size(), 5u);
     EXPECT_THAT(log.lines, Contains(StartsWith("[PlayerDataInfo] [Load]")).Times(damaged.size()));
     for (const auto& [key, text] : damaged) {
         EXPECT_THAT(log.lines, Contains(StartsWith("[PlayerDataInfo] [Load] error: key:" + key + ", ")));

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "app/dice/DiceModule.h"
+#include "app/records/PlayerData.h"
+#include "app/records/RecordRules.h"
+#include "app/serialize/SerializeUtil.h"
+#include "engine/storage/Preferences.h"
+#include "support/LogCapture.h"
+#include "support/RecordsTest.h"
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+namespace {
+
+using enum DiceEnum;
+
+constexpr auto kLaterKind = static_cast<DiceEnum>(57);
+
+RecordRules::Collection Owning(std::initializer_list<DiceEnum> kinds) {
+    RecordRules::Collection items;
+    for (const DiceEnum kind : kinds) items[kind] = DiceItem(kind);
+    return items;
+}
+
+}  // namespace
+
+using RecordRulesTest = RecordsTest;
+
+TEST_F(RecordRulesTest, EachDeckBecomesFiveDistinctOwnedKindsAndKeepsWhatFitsItsSlot) {
+    const auto collection = Owning({DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE, DICE_BROKEN, DICE_GUN, DICE_POISON});
+    struct Case {
+        std::vector<DiceEnum> deck;
+        std::vector<DiceEnum> mended;
+    };
+    const Case cases[] = {
+        {{DICE_GUN, DICE_POISON, DICE_FIRE, DICE_ICE, DICE_WIND},
+         {DICE_GUN, DICE_POISON, DICE_FIRE, DICE_ICE, DICE_WIND}},
+        {{DICE_GUN, kLaterKind, DICE_FIRE, DICE_ICE, DICE_WIND},
+         {DICE_GUN, DICE_ELECT, DICE_FIRE, DICE_ICE, DICE_WIND}},
+        {{DICE_GUN, DICE_GUN, DICE_SLOTS, DICE_GUN, DICE_POISON},
+         {DICE_GUN, DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_POISON}},
+        {{DICE_ICE}, {DICE_ICE, DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_BROKEN}},
+        // The starting kinds are all in the deck already, so another owned kind fills the gap.
+        {{DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE, DICE_BROKEN, DICE_GUN},
+         {DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE, DICE_BROKEN}},
+        {{DICE_FIRE, DICE_ELECT, kLaterKind, DICE_ICE, DICE_BROKEN},
+         {DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE, DICE_BROKEN}},
+        {{DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE}, {DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE, DICE_BROKEN}},
+    };
+    for (const Case& test : cases) {
+        auto items = collection;
+        std::vector<DiceGroup> groups(DiceBagInfo::kGroupCount, DiceGroup{test.deck});
+        int index = 1;
+        RecordCheck check("test");
+        RecordRules::CheckCollection(items, groups, index, check);
+        for (const DiceGroup& deck : groups) EXPECT_THAT(deck.items, ElementsAreArray(test.mended));
+        EXPECT_EQ(check.IsClean(), test.deck == test.mended);
+        EXPECT_EQ(items.size(), collection.size());
+        EXPECT_EQ(index, 1);
+    }
+}
+
+TEST_F(RecordRulesTest, AKindOrALevelThatTheTablesLackIsDroppedOrBroughtWithinThem) {
+    auto items = Owning({DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE, DICE_BROKEN});
+    items[kLaterKind] = DiceItem(kLaterKind);
+    items[DICE_SLOTS] = DiceItem(DICE_SLOTS);
+    items[DICE_GUN] = DiceItem(DICE_GUN, 40, 7);
+    items[DICE_POISON] = DiceItem(DICE_POISON, -2, -1);
+    items[DICE_FIRE].type = kLaterKind;
+    std::vector<DiceGroup> groups;
+    int index = -1;
+    RecordCheck check("test");
+    RecordRules::CheckCollection(items, groups, index, check);
+
+    std::vector<DiceEnum> kinds;
+    for (const auto& [kind, item] : items) kinds.push_back(kind);
+    EXPECT_THAT(kinds, ElementsAre(DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE, DICE_BROKEN, DICE_GUN, DICE_POISON));
+    EXPECT_EQ(items.at(DICE_FIRE).type, DICE_FIRE);
+    EXPECT_EQ(items.at(DICE_GUN).baseLv, RecordRules::MaxBaseLvOf(DICE_GUN));
+    EXPECT_EQ(items.at(DICE_GUN).chipNum, 7);
+    EXPECT_EQ(items.at(DICE_POISON).baseLv, DiceModule::Instance().InitBaseLvOf(DICE_POISON));
+    EXPECT_EQ(items.at(DICE_POISON).chipNum, 0);
+    EXPECT_EQ(groups.size(), 3u);
+    EXPECT_EQ(index, 0);
+    EXPECT_THAT(check.Findings(), ElementsAre("an unknown kind of dice", "a dice level out of range",
+                                              "a negative number of chips", "the wrong number of decks",
+                                              "a deck that is not five owned kinds", "a deck index out of range"));
+}
+
+TEST_F(RecordRulesTest, ACollectionTooSmallForADeckGetsTheStartingKindsBack) {
+    auto items = Owning({DICE_GUN, kLaterKind});
+    std::vector<DiceGroup> groups(DiceBagInfo::kGroupCount, DiceGroup{{DICE_GUN, kLaterKind}});
+    int index = 2;
+    RecordCheck check("test");
+    RecordRules::CheckCollection(items, groups, index, check);
+    EXPECT_EQ(items.size(), 6u);
+    for (const DiceGroup& deck : groups) {
+        EXPECT_THAT(deck.items, ElementsAre(DICE_GUN, DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE));
+    }
+}
+
+namespace {
+
+// Starts without having touched the records, so that a test can first put something in the store.
+using MendOnLoadTest = EngineTest;
+
+template <class Record>
+std::string SpoiledText(const auto& change) {
+    Record record;
+    change(record);
+    return SerializeUtil::SerializeToString(record);
+}
+
+}  // namespace
+
+TEST_F(MendOnLoadTest, AMendedRecordIsWrittenBackAndItsOldTextKeptAside) {
+    const std::string spoiled = SpoiledText<UserInfo>([](UserInfo& user) {
+        user.Gold = -5;
+        user.Diamond = 12;
+        user.playerLv = 0;
+        user.VipPass[69] = static_cast<PassNodeState>(3);
+    });
+    const std::string sound = SpoiledText<SettingInfo>([](SettingInfo&) {});
+    Preferences::SetString("PDI_UserInfo", spoiled);
+    Preferences::SetString("PDI_SettingInfo", sound);
+
+    LogCapture log;
+    const UserInfo& user = PlayerData::userInfo();
+    EXPECT_EQ(user.Gold, 0);
+    EXPECT_EQ(user.Diamond, 12);
+    EXPECT_EQ(user.playerLv, 1);
+    EXPECT_EQ(user.VipPass[69], PassNodeState::Locked);
+    EXPECT_EQ(Preferences::GetString(PlayerDataInfoBase::BackupKey("PDI_UserInfo")), spoiled);
+    const auto stored = SerializeUtil::DeserializeString<UserInfo>(Preferences::GetString("PDI_UserInfo"));
+    EXPECT_EQ(stored.Gold, 0);
+    EXPECT_EQ(stored.Diamond, 12);
+    EXPECT_THAT(log.lines,
+                testing::Contains("[PlayerDataInfo] [CheckValue] repaired: key:PDI_UserInfo, a negative balance"));
+    EXPECT_THAT(log.lines, testing::Contains(testing::EndsWith("a broken row of the pass")));
+
+    PlayerData::settingInfo();
+    EXPECT_FALSE(Preferences::HasKey(PlayerDataInfoBase::BackupKey("PDI_SettingInfo")));
+    EXPECT_EQ(Preferences::GetString("PDI_SettingInfo"), sound);
+}
+
+TEST_F(MendOnLoadTest, TasksAndTestGroupsThatThisVersionLacksAreDroppedOrDrawnAgain) {
+    Preferences::SetString("PDI_TaskInfo", SpoiledText<TaskInfo>([](TaskInfo& tasks) {
+                               for (const int type : {100, 999, 200}) {
+                                   auto task = std::make_shared<Task>();
+                                   task->cell.id = type;
+                                   task->cell.taskType = static_cast<TaskType>(type);
+                                   tasks.dailyTasks.push_back(task);
+                               }
+                           }));
+    Preferences::SetString("PDI_ABTestInfo", SpoiledText<ABTestInfo>([](ABTestInfo& tests) {
+                               tests.Fields([](std::string_view, auto& cache) {
+                                   cache[ABTestType::AB_GuidePlan] = static_cast<ABTestState>(9);
+                               });
+                           }));
+
+    const TaskInfo& tasks = PlayerData::taskInfo();
+    ASSERT_EQ(tasks.dailyTasks.size(), 2u);
+    EXPECT_EQ(tasks.dailyTasks[0]->cell.id, 100);
+    EXPECT_EQ(tasks.dailyTasks[1]->cell.id, 200);
+    EXPECT_TRUE(Preferences::HasKey(PlayerDataInfoBase::BackupKey("PDI_TaskInfo")));
+
+    PlayerData::abTestInfo();
+    auto stored = SerializeUtil::DeserializeString<ABTestInfo>(Preferences::GetString("PDI_ABTestInfo"));
+    stored.Fields([](std::string_view, auto& cache) {
+        const int group = ToInt(cache.at(ABTestType::AB_GuidePlan));
+        EXPECT_TRUE(group == 1 || group == 2) << group;
+    });
+}
