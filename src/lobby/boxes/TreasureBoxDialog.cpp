@@ -116,7 +116,8 @@ void TreasureBoxDialog::SetData() {
         items[index]->SetActive(slot.num != 0);
         if (slot.num == 0) continue;
         holdsDice = true;
-        txtNums[index]->SetText(Utils::StrOfCount(slot.num == TreasureBoxBean::kByChance ? "0~1" : std::to_string(slot.num)));
+        txtNums[index]->SetText(
+            Utils::StrOfCount(slot.num == TreasureBoxBean::kByChance ? "0~1" : std::to_string(slot.num)));
         btnTips[index]->node.SetActive(slot.types.at(0) != TreasureBoxBean::kAnyKind);
     }
     items[1]->Parent()->SetActive(holdsDice);

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <functional>
+
+#include <gmock/gmock.h>
 
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/LinearLayout.h"
@@ -78,7 +78,11 @@ TEST_F(WidgetsTest, AListPlacedBeforeItsLayoutRestsWhereItWasPut) {
         float expected;
     };
     const std::vector<Case> cases{
-        {"anchored", [](ScrollView& list) { list.content->SetAnchoredPosition({0, 250}); }, 250},
+        {"anchored",
+         [](ScrollView& list) {
+             list.content->SetAnchoredPosition({0, 250});
+         },
+         250},
         {"normalised", [](ScrollView& list) { list.SetVerticalPosition(0); }, 1000 - 400},
         {"centred", [](ScrollView& list) { list.CentreOn(list.content->Child(7)); }, 7 * 100 + 50 - 200},
     };

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <iterator>
+
+#include <gtest/gtest.h>
 
 #include "app/config/ConfigHelper.h"
 #include "app/config/GameConfig.h"
@@ -79,8 +79,8 @@ TEST_F(TaskCardTest, EveryTaskTextFitsBesideItsRewardAndItsClaimedMark) {
     int shown = 0;
     for (const std::string_view card : {"Daily1", "Weekly"}) {
         auto& item = session.Require(card).Require<TaskDialogTaskItem>();
-        for (const std::string_view table : {TaskCellBean::kDaily, TaskCellBean::kWeek, TaskCellBean::kFirstDaily,
-                                             TaskCellBean::kFirstWeek}) {
+        for (const std::string_view table :
+             {TaskCellBean::kDaily, TaskCellBean::kWeek, TaskCellBean::kFirstDaily, TaskCellBean::kFirstWeek}) {
             for (const TaskCellBean& cell : ConfigHelper::GetConfig<TaskCellBean>(table)) {
                 for (const auto& gifts : rewards) {
                     auto task = std::make_shared<Task>(cell);
