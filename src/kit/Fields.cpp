@@ -43,10 +43,14 @@ TextInput& TextField(Node& parent, std::string name, Vec2 position, float width,
     Node& well = Well(parent, std::move(name), position, {width, kHeight}).node;
     Picture(well, "Rim", {}, "outline", well.Size(), kLilac.WithAlpha(0.35f));
 
+    // The hint, the words and the caret all begin at the left margin, so that the caret of an empty field stands
+    // where the first letter will go and not in the middle of the hint.
     auto& field = well.Add<TextInput>();
     const float room = width - 2 * kMargin;
-    field.placeholder = Label(well, "Placeholder", {}, room, std::move(placeholder), kNote.Sized(kBody.size)).node;
-    field.label = Label(well, "Text", {}, room, {}, kHeading);
+    const Vec2 start{-room / 2, 0};
+    field.placeholder =
+        Label(well, "Placeholder", start, room, std::move(placeholder), kNote.Sized(kBody.size).Left()).node;
+    field.label = Label(well, "Text", start, room, {}, kHeading.Left());
     field.caret = Picture(field.label->node, "Caret", {}, {}, {4, 42}, kGold).node;
     field.caret->SetActive(false);
     return field;

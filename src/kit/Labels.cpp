@@ -38,6 +38,18 @@ Text& Paragraph(Node& panel, Vec2 position, Caption caption) {
     return Paragraph(panel, "Message", position, {panel.Size().x - 2 * kMargin, kHeight}, std::move(caption));
 }
 
+void SetShortened(Text& text, std::string_view words) {
+    constexpr std::string_view kEllipsis = "\u2026";
+    text.SetText(words);
+    for (size_t kept = words.size(); text.Overflows() && kept > 0;) {
+        // Back to the start of the last whole character, and the space before it.
+        do --kept;
+        while (kept > 0 && (static_cast<unsigned char>(words[kept]) & 0xC0) == 0x80);
+        while (kept > 0 && words[kept - 1] == ' ') --kept;
+        text.SetText(std::string(words.substr(0, kept)) + std::string(kEllipsis));
+    }
+}
+
 Text& Ribbon(Node& parent, Vec2 position, float width, Caption caption, Hue hue) {
     constexpr float kHeight = 100, kEndWidth = 56;
     // The ends hang lower than the face that carries the words.

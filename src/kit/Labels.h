@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/draw/Image.h"
 #include "engine/scene/Node.h"
@@ -16,6 +17,10 @@ Text& Label(Node& parent, std::string name, Vec2 position, float width, Caption 
 Text& Paragraph(Node& parent, std::string name, Vec2 position, Vec2 size, Caption caption, TextStyle style = kBody);
 // A panel's message: as wide as the panel, less its margins.
 Text& Paragraph(Node& panel, Vec2 position, Caption caption);
+
+// Sets a name or other words that the player chose, which may be longer than any label expects. Rather than shrink
+// below the label's smallest size, they are cut short and end in an ellipsis.
+void SetShortened(Text& text, std::string_view words);
 
 // A banner with folded ends, for a title. The banner is the parent of the text's node.
 Text& Ribbon(Node& parent, Vec2 position, float width, Caption caption, Hue hue = Hue::Orange);

@@ -33,6 +33,22 @@ TEST_F(KitTest, ABarRunsFromABeadAtItsLeftEndToItsWholeTrack) {
     EXPECT_EQ(bar.fill.node.CanvasBounds(), track);
 }
 
+TEST_F(KitTest, AFieldsCaretStandsWhereItsHintAndTheTypedWordsBegin) {
+    TextInput& field = kit::TextField(stage, "Field", {}, 440, "Type your phrase");
+    const auto wordsStart = [](const Node& node) {
+        return node.ToCanvas().Apply(node.Require<Text>().TextRect().min).x;
+    };
+    const float hintStart = wordsStart(*field.placeholder);
+    field.Focus();
+    Step();
+    EXPECT_NEAR(field.caret->CanvasBounds().Centre().x, hintStart, 1);
+
+    field.Type("Pip");
+    Step();
+    EXPECT_NEAR(wordsStart(field.label->node), hintStart, 1);
+    EXPECT_GT(field.caret->CanvasBounds().Centre().x, hintStart + 30);
+}
+
 TEST_F(KitTest, AnIdleMovementThatIsInterruptedLeavesItsNodeAtRest) {
     Node& node = stage.AddChild("Gift", {30, 40}).SetScale(2);
     node.Add<kit::Pulse>();

@@ -102,6 +102,14 @@ std::string StrFromTimeSpan(int seconds) {
     return fmt::format("{:02}:{}", seconds / kHour, StrFromTimeSpan(seconds % kHour));
 }
 
+std::string StrOfCount(int count) {
+    return StrOfCount(std::to_string(count));
+}
+
+std::string StrOfCount(std::string_view count) {
+    return fmt::format("x{}", count);
+}
+
 std::string AddBlank(std::string_view origin) {
     std::string text(origin);
     const size_t firstDigit = text.find_first_of("0123456789");

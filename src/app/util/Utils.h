@@ -39,6 +39,10 @@ bool SmallThanPr(float pr);
 
 // As "00:05", "59:59" or "01:00:00".
 std::string StrFromTimeSpan(int seconds);
+// How many of a thing a reward, a shelf or a chest holds, beside its picture: "x150". A range left to chance, such as
+// "0~1", is written the same way.
+std::string StrOfCount(int count);
+std::string StrOfCount(std::string_view count);
 // Parts a price from its currency sign: "$4.99" becomes "$ 4.99".
 std::string AddBlank(std::string_view origin);
 

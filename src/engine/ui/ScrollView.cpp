@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ ScrollView::ScrollView() {
     node.clipsChildren = true;
 }
 
+Rect ScrollView::SettledTravel() {
+    // A list is often filled and placed in the frame it opens, before its layout has grown it to hold its rows.
+    Layout::Refresh(*content);
+    return Travel();
+}
+
 Rect ScrollView::Travel() const {
     const Rect view = content->Parent()->LocalRect();
     const Rect rect = content->LocalRect();
@@ -67,7 +74,7 @@ void ScrollView::SetNormalizedPosition(Vec2 value) {
 }
 
 void ScrollView::SetNormalized(int axis, float value) {
-    const Rect travel = Travel();
+    const Rect travel = SettledTravel();
     Vec2 position = content->AnchoredPosition();
     position[axis] = travel.max[axis] - value * travel.Size()[axis];
     content->SetAnchoredPosition(position);
@@ -76,8 +83,8 @@ void ScrollView::SetNormalized(int axis, float value) {
 
 void ScrollView::CentreOn(const Node& item) {
     const Node& view = *content->Parent();
+    const Rect travel = SettledTravel();
     const Vec2 shift = view.LocalRect().Centre() - view.ToCanvas().Unapply(item.CanvasBounds().Centre());
-    const Rect travel = Travel();
     content->SetAnchoredPosition(glm::clamp(content->AnchoredPosition() + shift, travel.min, travel.max));
     StopMovement();
 }
@@ -103,7 +110,8 @@ void ScrollView::OnLateFrame() {
 }
 
 void ScrollView::Glide(float seconds) {
-    const Rect travel = Travel();
+    // Only what lies beyond the ends of the content as it is laid out now is an overrun to spring back from.
+    const Rect travel = SettledTravel();
     Vec2 position = content->AnchoredPosition();
     for (const int axis : {0, 1}) {
         if (!Scrolls(axis)) {

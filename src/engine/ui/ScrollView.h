@@ -49,6 +49,8 @@ private:
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     // The anchored positions between which the content fills the view.
     Rect Travel() const;
+    // The travel once the content's layout has caught up with what was added to it.
+    Rect SettledTravel();
     void SetNormalized(int axis, float value);
     void Glide(float seconds);
 

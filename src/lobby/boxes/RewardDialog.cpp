@@ -1,12 +1,11 @@
 #include "lobby/boxes/RewardDialog.h"
 
-#include <fmt/core.h>
-
 #include "app/config/beans/GiftBean.h"
 #include "app/language/MultiLanguageUtil.h"
 #include "app/records/PlayerData.h"
 #include "app/resources/TPAtlasManager.h"
 #include "app/sound/SoundManager.h"
+#include "app/util/Utils.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
@@ -86,7 +85,7 @@ void RewardDialog::Reveal(RevealView& view, std::string_view firstState, std::st
     const auto [kind, chips] = *std::next(rewardData.rewardDic.begin(), shownIdx++);
     RarityLook::ShowRarity(*view.txtRare, kind);
     RarityLook::ShowName(*view.txtName, kind);
-    view.txtNum->SetText(fmt::format("x{0}", chips));
+    view.txtNum->SetText(Utils::StrOfCount(chips));
     view.btnShowAll->node.SetActive(shownIdx < KindCount());
 
     view.singleDisPlayGo.ReturnToPool();
@@ -134,7 +133,7 @@ void RewardDialog::FillSlot(Node& slot, DiceEnum kind, int chips) {
     slot.Require<Image>().sprite = RarityLook::Pick(kSummaryFrames, kind);
     RarityLook::ShowRarity(LabelIn(slot, "Rare"), kind);
     RarityLook::ShowName(LabelIn(slot, "DiceName"), kind);
-    LabelIn(slot, "txtNum").SetText(fmt::format("x{0}", chips));
+    LabelIn(slot, "txtNum").SetText(Utils::StrOfCount(chips));
     slot.Find("New")->SetActive(item.isNew);
 
     DiceDisplayGo& card = *diceDisplayGos.emplace_back(DiceDisplayGo::Pop());

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "app/config/ConfigHelper.h"
 #include "app/language/MultiLanguageUtil.h"
 #include "app/records/PlayerData.h"
 #include "app/resources/TPAtlasManager.h"
 #include "app/tasks/TaskModule.h"
+#include "app/util/Utils.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/Layout.h"
@@ -108,7 +107,7 @@ void TreasureBoxDialog::SetData() {
     balance->SetActive(price.price > 0);
     piecesNoEnoughNote->SetActive(LacksPieces());
     items[0]->SetActive(boxBean.GoldNum > 0);
-    txtNums[0]->SetText(fmt::format("x{0}", boxBean.GoldNum));
+    txtNums[0]->SetText(Utils::StrOfCount(boxBean.GoldNum));
 
     bool holdsDice = false;
     for (const RareEnum rarity : EnumValues<RareEnum>()) {
@@ -117,7 +116,8 @@ void TreasureBoxDialog::SetData() {
         items[index]->SetActive(slot.num != 0);
         if (slot.num == 0) continue;
         holdsDice = true;
-        txtNums[index]->SetText(slot.num == TreasureBoxBean::kByChance ? "x0~1" : fmt::format("x{0}", slot.num));
+        txtNums[index]->SetText(
+            Utils::StrOfCount(slot.num == TreasureBoxBean::kByChance ? "0~1" : std::to_string(slot.num)));
         btnTips[index]->node.SetActive(slot.types.at(0) != TreasureBoxBean::kAnyKind);
     }
     items[1]->Parent()->SetActive(holdsDice);

@@ -147,7 +147,7 @@ void DiceDisplayGo::SetOpenStatus(bool isOpened) {
 
     SetProgress(false);
     imgBG->node.SetActive(false);
-    txtGetNum->SetText(fmt::format("x{0}", getNumber));
+    txtGetNum->SetText(Utils::StrOfCount(getNumber));
     imgOpenBG->sprite = RarityLook::Pick(kRevealFrames, Kind());
     const bool isUpgradable = ShowChips(*sldOpen, *imgSldOpenForeBG, *txtOpenNum, *upOpenMark);
     imgLight2->node.SetActive(isUpgradable);

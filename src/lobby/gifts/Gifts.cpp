@@ -9,6 +9,7 @@
 #include "app/dice/DiceModule.h"
 #include "app/records/PlayerData.h"
 #include "app/resources/TPAtlasManager.h"
+#include "app/util/Utils.h"
 #include "lobby/boxes/TreasureBoxDialog.h"
 #include "lobby/cards/DiceInfoDialog.h"
 #include "lobby/cards/RewardDiceDialog.h"
@@ -77,7 +78,7 @@ Sprite PictureOf(const GiftBean& gift) {
 }
 
 std::string CountOf(const GiftBean& gift) {
-    return fmt::format("X{}", std::max(1, gift.Num));
+    return Utils::StrOfCount(std::max(1, gift.Num));
 }
 
 void Grant(std::span<const GiftBean> gifts, Source source, const Node& picture, const Action<>& onGranted) {

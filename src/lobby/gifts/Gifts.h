@@ -32,7 +32,7 @@ const GiftBean& WithId(int id);
 // The kind of a gift of a die.
 DiceEnum KindOf(const GiftBean& gift);
 Sprite PictureOf(const GiftBean& gift);
-// Such as "X200".
+// Such as "x200".
 std::string CountOf(const GiftBean& gift);
 
 // Hands the gifts over; amounts rise from `picture`. `onGranted` marks them claimed, which is saved together with them.

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/events/EventManager.h"
 #include "framework/tasks/CoroutineTask.h"
+#include "kit/Labels.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/widgets/ButtonExtension.h"
 
@@ -65,7 +66,7 @@ void UITopView::RefreshDiamondInfo() {
 }
 
 void UITopView::RefreshName() {
-    nicknameTxt->SetText(PlayerData::accountInfo().nickname);
+    kit::SetShortened(*nicknameTxt, PlayerData::accountInfo().nickname);
 }
 
 void UITopView::RefreshRedDot() {

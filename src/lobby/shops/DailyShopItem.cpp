@@ -2,11 +2,10 @@
 
 #include <array>
 
-#include <fmt/core.h>
-
 #include "app/config/ConfigExtension.h"
 #include "app/language/MultiLanguageUtil.h"
 #include "app/resources/TPAtlasManager.h"
+#include "app/util/Utils.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "lobby/boxes/TreasureBoxDialog.h"
@@ -67,7 +66,7 @@ void DailyShopItem::ShowGoods() {
     nameText->SetText(MultiLanguageUtil::Get(goods.Name));
     giftImg->sprite = OfferPicture(goods);
     giftImg->node.SetScale(goods.GiftType == GiftEnum::Dice ? kDieScale : 1);
-    numText->SetText(fmt::format("x{}", cell->itemNum));
+    numText->SetText(Utils::StrOfCount(cell->itemNum));
     numText->node.SetActive(cell->itemType != DailyShopEnum::ItemList);
 }
 

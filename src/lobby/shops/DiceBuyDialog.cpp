@@ -6,6 +6,7 @@
 #include "app/language/MultiLanguageUtil.h"
 #include "app/records/PlayerData.h"
 #include "app/resources/TPAtlasManager.h"
+#include "app/util/Utils.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "lobby/cards/RewardDiceDialog.h"
@@ -29,7 +30,7 @@ void DiceBuyDialog::SetData(DiceEnum kind, int count, Price cost, Action<> after
     diceBGImg->sprite = TPAtlasManager::GetSprite(
         "MainUIAtlas", fmt::format("frm{}", kFirstRarityFrame + ToInt(dice.GetRareEnum(kind))));
     diceImg->sprite = dice.GetSpriteOfDice(kind);
-    diceCountText->SetText(fmt::format("x{}", count));
+    diceCountText->SetText(Utils::StrOfCount(count));
     priceText->SetText(std::to_string(cost.price));
     priceImg->sprite = cost.CurrencyIcon();
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/GridLayout.h"
@@ -66,6 +68,35 @@ TEST_F(WidgetsTest, TheWheelScrollsToTheEndAndListenersHearEachChange) {
 
     list.CentreOn(list.content->AddChild("item"));
     EXPECT_NEAR(list.VerticalPosition(), 0.5f, 0.001);
+}
+
+// A list is filled and placed in the frame it opens, before its column has grown to hold the rows.
+TEST_F(WidgetsTest, AListPlacedBeforeItsLayoutRestsWhereItWasPut) {
+    struct Case {
+        const char* how;
+        std::function<void(ScrollView&)> place;
+        float expected;
+    };
+    const std::vector<Case> cases{
+        {"anchored",
+         [](ScrollView& list) {
+             list.content->SetAnchoredPosition({0, 250});
+         },
+         250},
+        {"normalised", [](ScrollView& list) { list.SetVerticalPosition(0); }, 1000 - 400},
+        {"centred", [](ScrollView& list) { list.CentreOn(list.content->Child(7)); }, 7 * 100 + 50 - 200},
+    };
+    for (const Case& c : cases) {
+        ScrollView& list = AddList(400);
+        list.content->Add<ColumnLayout>();
+        list.content->Add<SizeFitter>(FitAxes::Height).minSize = {400, 400};
+        for (int row = 0; row < 10; ++row) list.content->AddChild("row", {}, {400, 100});
+        c.place(list);
+        Wait(1);
+        EXPECT_EQ(list.content->AnchoredPosition().y, c.expected) << c.how;
+        list.node.Destroy();
+        Step();
+    }
 }
 
 TEST_F(WidgetsTest, ASliderFillsItsShareAndFollowsThePointerOnlyIfInteractable) {

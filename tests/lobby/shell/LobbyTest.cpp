@@ -8,6 +8,7 @@
 #include "engine/draw/Text.h"
 #include "engine/ui/Slider.h"
 #include "framework/events/EventManager.h"
+#include "kit/Theme.h"
 #include "lobby/battlepage/MainDialog_View2.h"
 #include "lobby/pass/PassRewardNode.h"
 #include "lobby/shell/MainDialog.h"
@@ -41,6 +42,29 @@ TEST_F(LobbyTest, TabsTurnThePages) {
         EXPECT_EQ(session.Require(tab).Require<Image>().sprite.Name(), "btn13");
     }
     EXPECT_EQ(session.Require("tabDice").Require<Image>().sprite.Name(), "btn14");
+}
+
+TEST_F(LobbyTest, TheLongestNamesStayReadableInTheTopBarAndShortOnesShowWhole) {
+    // The rename takes 14 characters at most; the last two are the widest such names.
+    const struct {
+        std::string_view name;
+        bool isShownWhole;
+    } cases[]{{"Pip18d6e1cac2", true}, {"WWWWWWWWWWWWWW", false}, {"骰子骰子骰子骰子骰子骰子骰子", false}};
+    for (const auto& [name, isShownWhole] : cases) {
+        PlayerData::accountInfo().nickname = name;
+        UITopView::instance->RefreshName();
+        const Text& label = *UITopView::instance->nicknameTxt;
+        EXPECT_GE(label.FittedSize(), kit::kSmall.size) << name;
+        EXPECT_FALSE(label.Overflows()) << name;
+        const std::string& shown = label.GetText();
+        const std::string_view ellipsis = "\u2026";
+        if (isShownWhole) {
+            EXPECT_EQ(shown, name);
+        } else {
+            EXPECT_TRUE(shown.ends_with(ellipsis) && name.starts_with(shown.substr(0, shown.size() - ellipsis.size())))
+                << shown;
+        }
+    }
 }
 
 TEST_F(LobbyTest, AnInterruptedCountUpEndsOnThePresentTrophies) {

@@ -7,6 +7,7 @@
 #include "battle/fighters/Fighter.h"
 #include "engine/core/Random.h"
 #include "engine/draw/Text.h"
+#include "kit/Labels.h"
 #include "lobby/widgets/UIPlayerLvView.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool FighterView::FloatEq(float a, float b) {
 void FighterView::Init(Fighter& fighter) {
     host = fighter;
     diceContent->host = fighter;
-    txtNickname->SetText(fighter.data->nickname);
+    kit::SetShortened(*txtNickname, fighter.data->nickname);
     playerLvView->SetPlayerLv(fighter.data->playerLv);
     for (const Node* corner : pathTransf->Children()) path.push_back(corner->WorldPosition());
     for (size_t i = 1; i < path.size(); ++i) maxPathDistance += glm::distance(path[i - 1], path[i]);

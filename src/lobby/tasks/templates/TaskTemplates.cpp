@@ -1,5 +1,6 @@
 #include "lobby/tasks/templates/TaskTemplates.h"
 
+#include "engine/ui/LinearLayout.h"
 #include "kit/Kit.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/tasks/TaskButton.h"
@@ -93,9 +94,12 @@ void FillTaskCard(TaskDialogTaskItem& item, kit::Hue barHue) {
     item.barImg = groove.fill;
     item.progressText = groove.label;
 
+    // A claimed card says so on the line where a complete one asks to be tapped, clear of its words and its reward.
     item.claimedMaskGo = AddClaimedShade(card);
-    kit::Amount(*item.claimedMaskGo, "Claimed", {150, -66}, "tick", TextId::TaskClaimed, kit::kHeading)
-        .node.SetAnchor(kTopEdge);
+    Node& claimed = kit::Amount(*item.claimedMaskGo, "Claimed", {-278, -25}, "tick", TextId::TaskClaimed,
+                                kit::kSmall.Tinted(kit::kMint))
+                        .node.SetAnchor(kTopEdge);
+    claimed.Require<RowLayout>().alignment = {0, 0.5f};
 }
 
 TaskDialogDailyTaskItem& AddDailyTask(Node& group, std::string name, float y) {
