@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "framework/events/EventManager.h"
+#include "kit/Labels.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/settings/ChangeNameDialog.h"
 #include "lobby/shell/UIPlayerLvGrailView.h"
@@ -94,8 +95,8 @@ void UserInfoDialog::ShowRecord() {
 }
 
 void UserInfoDialog::RefreshName() {
-    txtName->SetText(PlayerData::accountInfo().nickname);
-    nicknameTxt->SetText(PlayerData::accountInfo().nickname);
+    kit::SetShortened(*txtName, PlayerData::accountInfo().nickname);
+    kit::SetShortened(*nicknameTxt, PlayerData::accountInfo().nickname);
     objectFree->SetActive(ChangeNameDialog::IsFree());
     objectCost->SetActive(!ChangeNameDialog::IsFree());
 }

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "app/config/ConfigHelper.h"
@@ -11,6 +12,8 @@
 #include "kit/Theme.h"
 #include "lobby/battlepage/MainDialog_View2.h"
 #include "lobby/pass/PassRewardNode.h"
+#include "lobby/dialogs/DialogManager.h"
+#include "lobby/settings/UserInfoDialog.h"
 #include "lobby/shell/MainDialog.h"
 #include "lobby/shell/UITopView.h"
 #include "playtest/driver/GameSession.h"
@@ -44,25 +47,30 @@ TEST_F(LobbyTest, TabsTurnThePages) {
     EXPECT_EQ(session.Require("tabDice").Require<Image>().sprite.Name(), "btn14");
 }
 
-TEST_F(LobbyTest, TheLongestNamesStayReadableInTheTopBarAndShortOnesShowWhole) {
-    // The rename takes 14 characters at most; the last two are the widest such names.
+TEST_F(LobbyTest, TheLongestNamesStayReadableWhereverTheNameShowsAndShortOnesShowWhole) {
+    // The rename takes 14 characters at most; the last two are the widest such names, which may be cut short.
     const struct {
         std::string_view name;
         bool isShownWhole;
     } cases[]{{"Pip18d6e1cac2", true}, {"WWWWWWWWWWWWWW", false}, {"骰子骰子骰子骰子骰子骰子骰子", false}};
+    auto& profile = *DialogManager::Open<UserInfoDialog>(1);
+    session.Wait(0.5);
     for (const auto& [name, isShownWhole] : cases) {
         PlayerData::accountInfo().nickname = name;
         UITopView::instance->RefreshName();
-        const Text& label = *UITopView::instance->nicknameTxt;
-        EXPECT_GE(label.FittedSize(), kit::kSmall.size) << name;
-        EXPECT_FALSE(label.Overflows()) << name;
-        const std::string& shown = label.GetText();
-        const std::string_view ellipsis = "\u2026";
-        if (isShownWhole) {
-            EXPECT_EQ(shown, name);
-        } else {
-            EXPECT_TRUE(shown.ends_with(ellipsis) && name.starts_with(shown.substr(0, shown.size() - ellipsis.size())))
-                << shown;
+        profile.RefreshName();
+        for (const Text* label : {&*UITopView::instance->nicknameTxt, &*profile.txtName, &*profile.nicknameTxt}) {
+            const std::string where = fmt::format("{} in {}", name, label->node.name);
+            EXPECT_GE(label->FittedSize(), kit::kSmall.size) << where;
+            EXPECT_FALSE(label->Overflows()) << where;
+            const std::string& shown = label->GetText();
+            const std::string_view ellipsis = "\u2026";
+            if (isShownWhole || shown == name) {
+                EXPECT_EQ(shown, name) << where;
+            } else {
+                EXPECT_TRUE(shown.ends_with(ellipsis) && name.starts_with(shown.substr(0, shown.size() - ellipsis.size())))
+                    << where << ": " << shown;
+            }
         }
     }
 }

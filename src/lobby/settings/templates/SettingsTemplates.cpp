@@ -105,6 +105,8 @@ void AddNamePlate(UserInfoDialog& dialog, Node& panel) {
     kit::Icon(plate, "Mascot", {-228, 4}, "mascot_happy", 150).node.Add<kit::Bob>(Vec2{0, 6});
     kit::Label(plate, "Label", {-146, 30}, 240, TextId::ProfileName, kit::kNote.Left());
     dialog.txtName = kit::Label(plate, "txtName", {-146, -14}, 262, {}, kit::kHeading.Left());
+    // A long name shrinks no further than the game's small print, and is cut short beyond that.
+    dialog.txtName->minSize = kit::kSmall.size;
     const auto rename = AddRenameButton(plate, "btnChange", {210, 0}, {168, 108});
     dialog.btnChange = rename.button;
     dialog.objectFree = rename.free;
@@ -146,6 +148,7 @@ void BuildUserInfoDialog(Node& root) {
     auto& dialog = AddPopUp<UserInfoDialog>(root);
     Node& panel = kit::Panel(root, {690, 870}, {}, kit::Hue::Teal);
     dialog.nicknameTxt = kit::TitleOf(panel);
+    dialog.nicknameTxt->minSize = kit::kSmall.size;
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
     dialog.backBtns = {dialog.closeBtn};
     AddNamePlate(dialog, panel);
