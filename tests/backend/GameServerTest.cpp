@@ -36,14 +36,15 @@ protected:
         return ReferenceTools::Md5(text + keys.signingSalt + std::to_string(install.userId));
     }
 
-    // The payload of a success, whose signature must be right, or else the business code.
+    // The payload of a success, or else the business code. Either way the signature must be right.
     json Send(const Install& install, HttpRequest request) {
         request.headers.emplace_back("Authorization", install.token);
         const json reply = json::parse(AwaitResponse(request).body);
-        if (reply["code"] != 0) return reply["code"];
         const auto text = [&](const char* name) { return reply.at(name).get<std::string>(); };
-        EXPECT_EQ(text("signature"), Sign(install, fmt::format("code=0&endata={}&message={}&timestamp={}",
-                                                               text("endata"), text("message"), text("timestamp"))));
+        EXPECT_EQ(text("signature"),
+                  Sign(install, fmt::format("code={}&endata={}&message={}&timestamp={}", reply.at("code").dump(),
+                                            text("endata"), text("message"), text("timestamp"))));
+        if (reply["code"] != 0) return reply["code"];
         return json::parse(ReferenceTools::Decrypt(keys.key, keys.iv, text("endata")));
     }
 
@@ -159,7 +160,11 @@ TEST_F(GameServerTest, BadRequestsAreRefusedAndChangeNothing) {
     const std::string good = Encrypt(R"({"progress":"lost"})");
 
     EXPECT_EQ(Send(first, HttpRequest::Post(server->Address() + "/api/v1/game/save", {{"data", good}})), kRefused);
-    EXPECT_EQ(PostData({"", first.userId + 1, first.token}, "v1/game/save", good), kRefused);
+    // Signed for another user, and answered for the one whom the token names.
+    const std::string otherUsers = Sign({"", first.userId + 1}, "data=" + good + "&timestamp=1800000000");
+    EXPECT_EQ(Send(first, HttpRequest::Post(server->Address() + "/api/v1/game/save",
+                                            {{"timestamp", "1800000000"}, {"data", good}, {"signature", otherUsers}})),
+              kRefused);
     EXPECT_EQ(PostData({"", first.userId, first.token + "0"}, "v1/game/save", good), kInvalidToken);
     EXPECT_EQ(PostData({}, "v1/game/save", good), kInvalidToken);
     const std::string deepNest = std::string(200'000, '[') + std::string(200'000, ']');
