@@ -4,6 +4,7 @@
 
 #include "backend/BackendServer.h"
 #include "engine/core/Files.h"
+#include "engine/storage/Database.h"
 #include "support/AwaitResponse.h"
 #include "support/ReferenceTools.h"
 #include "support/ThrowawaySettings.h"
@@ -96,7 +97,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GameServerTest, LoginFindsTheAccountByTokenOrInstallButNeverBySocialId) {
+TEST_F(GameServerTest, OnlyTheTokenFindsTheAccountAndAnInstallKeepsItsFirstOne) {
     EXPECT_EQ(LogIn(first), "");
     EXPECT_THAT(first.token, testing::StartsWith(fmt::format("{}.", first.userId)));
     TryBind(first);
@@ -106,11 +107,19 @@ TEST_F(GameServerTest, LoginFindsTheAccountByTokenOrInstallButNeverBySocialId) {
 
     Install tokenOnly{"new id", first.userId, first.token};
     EXPECT_EQ(LogIn(tokenOnly), progress);
+    // Knowing the id of an install gets a new account, which cannot take that install over with its token.
     Install idOnly{first.id};
-    EXPECT_EQ(LogIn(idOnly), progress);
+    EXPECT_EQ(LogIn(idOnly), "");
+    EXPECT_NE(idOnly.userId, first.userId);
+    LogIn(idOnly);
     second.socialId = "social";
     EXPECT_EQ(LogIn(second), "");
     EXPECT_EQ(TryBind(second)["old"]["user_id"], first.userId);
+
+    Database store(folder.Path() / "kept" / "game-server.db", "");
+    auto owner = store.Query("SELECT account FROM installs WHERE id = ?", first.id);
+    ASSERT_TRUE(owner.Next());
+    EXPECT_EQ(owner.Integer(0), first.userId);
 
     for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "kept")) {
         EXPECT_EQ(Files::Read(file)->find(first.token.substr(first.token.find('.'))), std::string::npos) << file;
