@@ -57,10 +57,10 @@ Payload DescribeAccount(GameStore& store, UserId user, std::string_view token) {
 }
 
 // Only the token picks the account. The install id and the social id come without proof, and the install id is no
-// secret: the game hands it to the analytics services with every event. A login without a known token therefore starts
-// a new account, as the first login of an install does; a player who reinstalls gets the old account back by linking
-// the social sign-in again. An unknown token is no error: it is what every install holds after the server has lost its
-// data, and refusing it would lock the player out for good.
+// secret: the game sends it to the analytics back end and with its ad events. A login without a known token therefore
+// starts a new account, as the first login of an install does; a player who reinstalls gets the old account back by
+// linking the social sign-in again. An unknown token is no error: it is what every install holds after the server has
+// lost its data, and refusing it would lock the player out for good.
 Payload LogIn(GameStore& store, const Caller& caller, const Payload& fields) {
     const std::string installId = FilledField(fields, "appsflyer_id");
     const std::string socialId = TextField(fields, "facebook_id");

@@ -20,7 +20,7 @@ void LocalJournal::Write(std::string_view line) const {
     if (!error && size + entry.size() > kMaxBytes) rename(file, DataFolder::Path() / (fileName + ".old"), error);
     try {
         Files::AppendOwnerOnly(file, entry);
-    } catch (const std::exception&) {
-        return;
+    } catch (const std::system_error&) {
+        // The line is lost, and the game goes on.
     }
 }
