@@ -56,15 +56,17 @@ Payload DescribeAccount(GameStore& store, UserId user, std::string_view token) {
     return {{"user_id", user}, {"authorization", token}, {"progress", store.Progress(user)}};
 }
 
-// A social id never picks the account, because it comes without proof. An unknown token is no error either: it is
-// what every install holds after the server has lost its data, and refusing it would lock the player out for good.
+// Only the token picks the account. The install id and the social id come without proof, and the install id is no
+// secret: the game sends it to the analytics back end and with its ad events. A login without a known token therefore
+// starts a new account, as the first login of an install does; a player who reinstalls gets the old account back by
+// linking the social sign-in again. An unknown token is no error: it is what every install holds after the server has
+// lost its data, and refusing it would lock the player out for good.
 Payload LogIn(GameStore& store, const Caller& caller, const Payload& fields) {
     const std::string installId = FilledField(fields, "appsflyer_id");
     const std::string socialId = TextField(fields, "facebook_id");
-    const auto known = caller.user ? caller.user : store.FindByInstall(installId);
-    const UserId user = known ? *known : store.CreateAccount();
+    const UserId user = caller.user ? *caller.user : store.CreateAccount();
     // Such an install believes that it is still linked, and offers no way to link again.
-    if (!known && !socialId.empty()) store.BindSocialId(socialId, user);
+    if (!caller.user && !socialId.empty()) store.BindSocialId(socialId, user);
     store.AssignInstall(installId, user);
     store.SetNickname(user, TextField(fields, "nickname"));
     return DescribeAccount(store, user, caller.user ? std::string(caller.token) : store.IssueToken(user));

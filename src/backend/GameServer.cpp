@@ -33,7 +33,7 @@ std::optional<HttpResponse> GameServer::Answer(const Call& call) {
     try {
         return Run(*operation, call);
     } catch (const Refusal& refusal) {
-        return Reply::Json(Envelope(call, BusinessCode::Refused, refusal.what()).dump());
+        return Seal(call, Envelope(call, BusinessCode::Refused, refusal.what()), nullptr);
     }
 }
 
@@ -43,10 +43,13 @@ HttpResponse GameServer::Run(const GameOperation& operation, const Call& call) {
     }
     const GameOperation::Caller caller{call.token, store.FindByToken(call.token)};
     if (!caller.user && operation.kind != GameOperation::Kind::Login) {
-        return Reply::Json(Envelope(call, BusinessCode::InvalidToken, "The token is not valid.").dump());
+        return Seal(call, Envelope(call, BusinessCode::InvalidToken, "The token is not valid."), nullptr);
     }
     HttpResponse response;
-    store.Transact([&] { response = Seal(call, operation.run(store, caller, ReadFields(call))); });
+    store.Transact([&] {
+        response =
+            Seal(call, Envelope(call, BusinessCode::Success, "ok"), operation.run(store, caller, ReadFields(call)));
+    });
     return response;
 }
 
@@ -61,8 +64,9 @@ nlohmann::ordered_json GameServer::ReadFields(const Call& call) const {
     }
 }
 
-HttpResponse GameServer::Seal(const Call& call, const nlohmann::ordered_json& payload) const {
-    auto envelope = Envelope(call, BusinessCode::Success, "ok");
+// Refusals are sealed too, around an empty payload, because the game believes no reply without a seal.
+HttpResponse GameServer::Seal(const Call& call, nlohmann::ordered_json envelope,
+                              const nlohmann::ordered_json& payload) const {
     envelope["endata"] = cipher.EncryptToBase64(payload.dump());
     HttpFields covered{{"code", envelope["code"].dump()}};
     for (const char* name : {"endata", "message", "timestamp"}) covered.emplace_back(name, envelope[name]);

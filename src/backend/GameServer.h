@@ -22,7 +22,7 @@ public:
 private:
     HttpResponse Run(const GameOperation& operation, const Call& call);
     nlohmann::ordered_json ReadFields(const Call& call) const;
-    HttpResponse Seal(const Call& call, const nlohmann::ordered_json& payload) const;
+    HttpResponse Seal(const Call& call, nlohmann::ordered_json envelope, const nlohmann::ordered_json& payload) const;
     std::string Sign(const Call& call, const HttpFields& sortedFields) const;
 
     Aes cipher;

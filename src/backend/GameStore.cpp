@@ -69,16 +69,12 @@ std::optional<UserId> GameStore::FindByToken(std::string_view token) {
     return FirstUser(database.Query("SELECT account FROM tokens WHERE digest = ?", TokenDigest(token)));
 }
 
-std::optional<UserId> GameStore::FindByInstall(std::string_view installId) {
-    return FirstUser(database.Query("SELECT account FROM installs WHERE id = ?", installId));
-}
-
 std::optional<UserId> GameStore::FindBySocialId(std::string_view socialId) {
     return FirstUser(database.Query("SELECT account FROM social_ids WHERE id = ?", socialId));
 }
 
 void GameStore::AssignInstall(std::string_view installId, UserId user) {
-    database.Run("INSERT OR REPLACE INTO installs VALUES (?, ?)", installId, user);
+    database.Run("INSERT OR IGNORE INTO installs VALUES (?, ?)", installId, user);
 }
 
 void GameStore::BindSocialId(std::string_view socialId, UserId user) {

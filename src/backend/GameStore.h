@@ -43,10 +43,9 @@ public:
     static UserId ClaimedUser(std::string_view token);
 
     std::optional<UserId> FindByToken(std::string_view token);
-    std::optional<UserId> FindByInstall(std::string_view installId);
     std::optional<UserId> FindBySocialId(std::string_view socialId);
+    // An id that has an owner keeps that owner: one account cannot claim another's install or social id.
     void AssignInstall(std::string_view installId, UserId user);
-    // An id that has an owner keeps that owner.
     void BindSocialId(std::string_view socialId, UserId user);
 
     // Adds one battle to the opponent's record.

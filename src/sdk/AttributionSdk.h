@@ -21,5 +21,11 @@ public:
 
     // Empty while the SDK has none.
     virtual std::string InstallId() = 0;
+    // Enough of an install id to tell installs apart in a log or a journal. The whole id names the install to the
+    // servers, so nothing that others may read holds it.
+    static std::string ShortenedInstallId(std::string_view id) {
+        constexpr size_t kShownLength = 6;
+        return std::string(id.substr(0, kShownLength)) + "...";
+    }
     virtual void LogEvent(std::string_view name, const Values& values) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "backend/BackendServer.h"
 #include "engine/core/Files.h"
+#include "engine/storage/Database.h"
 #include "support/AwaitResponse.h"
 #include "support/ReferenceTools.h"
 #include "support/ThrowawaySettings.h"
@@ -36,14 +37,15 @@ protected:
         return ReferenceTools::Md5(text + keys.signingSalt + std::to_string(install.userId));
     }
 
-    // The payload of a success, whose signature must be right, or else the business code.
+    // The payload of a success, or else the business code. Either way the signature must be right.
     json Send(const Install& install, HttpRequest request) {
         request.headers.emplace_back("Authorization", install.token);
         const json reply = json::parse(AwaitResponse(request).body);
-        if (reply["code"] != 0) return reply["code"];
         const auto text = [&](const char* name) { return reply.at(name).get<std::string>(); };
-        EXPECT_EQ(text("signature"), Sign(install, fmt::format("code=0&endata={}&message={}&timestamp={}",
-                                                               text("endata"), text("message"), text("timestamp"))));
+        EXPECT_EQ(text("signature"),
+                  Sign(install, fmt::format("code={}&endata={}&message={}&timestamp={}", reply.at("code").dump(),
+                                            text("endata"), text("message"), text("timestamp"))));
+        if (reply["code"] != 0) return reply["code"];
         return json::parse(ReferenceTools::Decrypt(keys.key, keys.iv, text("endata")));
     }
 
@@ -95,7 +97,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GameServerTest, LoginFindsTheAccountByTokenOrInstallButNeverBySocialId) {
+TEST_F(GameServerTest, OnlyTheTokenFindsTheAccountAndAnInstallKeepsItsFirstOne) {
     EXPECT_EQ(LogIn(first), "");
     EXPECT_THAT(first.token, testing::StartsWith(fmt::format("{}.", first.userId)));
     TryBind(first);
@@ -105,11 +107,19 @@ TEST_F(GameServerTest, LoginFindsTheAccountByTokenOrInstallButNeverBySocialId) {
 
     Install tokenOnly{"new id", first.userId, first.token};
     EXPECT_EQ(LogIn(tokenOnly), progress);
+    // Knowing the id of an install gets a new account, which cannot take that install over with its token.
     Install idOnly{first.id};
-    EXPECT_EQ(LogIn(idOnly), progress);
+    EXPECT_EQ(LogIn(idOnly), "");
+    EXPECT_NE(idOnly.userId, first.userId);
+    LogIn(idOnly);
     second.socialId = "social";
     EXPECT_EQ(LogIn(second), "");
     EXPECT_EQ(TryBind(second)["old"]["user_id"], first.userId);
+
+    Database store(folder.Path() / "kept" / "game-server.db", "");
+    auto owner = store.Query("SELECT account FROM installs WHERE id = ?", first.id);
+    ASSERT_TRUE(owner.Next());
+    EXPECT_EQ(owner.Integer(0), first.userId);
 
     for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "kept")) {
         EXPECT_EQ(Files::Read(file)->find(first.token.substr(first.token.find('.'))), std::string::npos) << file;
@@ -159,7 +169,11 @@ TEST_F(GameServerTest, BadRequestsAreRefusedAndChangeNothing) {
     const std::string good = Encrypt(R"({"progress":"lost"})");
 
     EXPECT_EQ(Send(first, HttpRequest::Post(server->Address() + "/api/v1/game/save", {{"data", good}})), kRefused);
-    EXPECT_EQ(PostData({"", first.userId + 1, first.token}, "v1/game/save", good), kRefused);
+    // Signed for another user, and answered for the one whom the token names.
+    const std::string otherUsers = Sign({"", first.userId + 1}, "data=" + good + "&timestamp=1800000000");
+    EXPECT_EQ(Send(first, HttpRequest::Post(server->Address() + "/api/v1/game/save",
+                                            {{"timestamp", "1800000000"}, {"data", good}, {"signature", otherUsers}})),
+              kRefused);
     EXPECT_EQ(PostData({"", first.userId, first.token + "0"}, "v1/game/save", good), kInvalidToken);
     EXPECT_EQ(PostData({}, "v1/game/save", good), kInvalidToken);
     const std::string deepNest = std::string(200'000, '[') + std::string(200'000, ']');

@@ -1,8 +1,16 @@
+#include <fmt/core.h>
+#include <sys/stat.h>
+
+#include "sdk/local/LocalAttributionSdk.h"
 #include "sdk/local/LocalJournal.h"
+#include "sdk/local/LocalSocialSdk.h"
+#include "services/analytics/ZephalAnalytics.h"
 #include "services/social/FBUtil.h"
 #include "support/WireTest.h"
 
 namespace {
+
+using std::filesystem::perms;
 
 using StandInsTest = WireTest;
 
@@ -30,12 +38,30 @@ TEST_F(StandInsTest, ThePhraseDecidesTheIdAndEveryWayOutAnswersOnce) {
 }
 
 TEST_F(StandInsTest, AJournalKeepsItsLatestLinesWithinItsLimit) {
+    // The usual mask, under which a plain new file is readable by every user.
+    umask(S_IWGRP | S_IWOTH);
     const LocalJournal journal("test.log");
     for (int i = 0; i < 1000; ++i) journal.Write(std::string(1000, 'x'));
     journal.Write("one\nline");
     EXPECT_THAT(*Files::Read(dataFolder.Path() / "test.log"), testing::EndsWith(" one line\n"));
     for (const char* name : {"test.log", "test.log.old"}) {
         EXPECT_LE(file_size(dataFolder.Path() / name), LocalJournal::kMaxBytes);
+        EXPECT_EQ(status(dataFolder.Path() / name).permissions(), perms::owner_read | perms::owner_write) << name;
+    }
+}
+
+TEST_F(StandInsTest, TheEventJournalsHoldOnlyTheBeginningOfTheInstallId) {
+    session.Launch();
+    ZephalAnalytics::WatchADPURCHASE("network", "source", 3, "0.010000", "USD");
+    session.Step();
+    const std::string& id = ZephalAnalytics::AfId();
+    ASSERT_FALSE(id.empty());
+    for (const char* name : {LocalAttributionSdk::kJournalName, LocalSocialSdk::kJournalName}) {
+        const std::string journal = Files::Read(dataFolder.Path() / name).value_or("");
+        EXPECT_THAT(journal, testing::HasSubstr(fmt::format(R"(WatchAD_PURCHASE af_content_id="{}")",
+                                                            AttributionSdk::ShortenedInstallId(id))))
+            << name;
+        EXPECT_THAT(journal, testing::Not(testing::HasSubstr(id))) << name;
     }
 }
 

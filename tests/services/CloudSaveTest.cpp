@@ -181,7 +181,7 @@ TEST_F(CloudSaveTest, AnUnsoundCopyChangesNothingAndEndsTheUploads) {
         Document copy = sound;
         copy[Document::json_pointer(place)] = value;
         const Document old = {{"user_id", 9}, {"authorization", "9.x"}, {"progress", copy.dump()}};
-        spoilers["/api/v1/user/facebook/choose"] = Say(Document{{"code", 0}, {"data", {{"old", old}}}}.dump());
+        spoilers["/api/v1/user/facebook/choose"] = SaySealed(0, "", Document{{"old", old}}.dump());
         EXPECT_FALSE(ChooseAccount(session, "linked", 9)) << place;
         ASSERT_EQ(DescribeProgress(), before) << place;
         EXPECT_EQ(PlayerData::serverInfo().authorization, token);

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "app/records/PlayerData.h"
 #include "backend/InProcessTransport.h"
 #include "engine/net/Url.h"
 #include "playtest/driver/GameSession.h"
+#include "support/SealedReply.h"
 #include "support/ThrowawaySettings.h"
 
 // The real game with someone listening on the wire, who keeps every request and may spoil the replies.
@@ -23,6 +25,12 @@ protected:
 
     static Spoiler Say(std::string body) {
         return [body](HttpResponse& response) { response.body = body; };
+    }
+    // As the game server would answer the user whom the game is when the reply comes.
+    Spoiler SaySealed(int code, std::string message, std::string payload = "null") const {
+        return [this, code, message, payload](HttpResponse& response) {
+            response.body = SealedReply(settings.gameServer, PlayerData::serverInfo().userId, code, message, payload);
+        };
     }
     static Spoiler Fail() {
         return [](HttpResponse& response) { response = HttpResponse::Failure("refused"); };

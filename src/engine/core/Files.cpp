@@ -1,7 +1,12 @@
 #include "engine/core/Files.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 std::optional<std::string> Files::Read(const std::filesystem::path& path) {
     std::error_code error;
@@ -20,6 +25,22 @@ void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
     file.close();
     if (!file) throw std::runtime_error("cannot write " + path.string());
     std::filesystem::rename(draft, path);
+}
+
+void Files::AppendOwnerOnly(const std::filesystem::path& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int error = errno;
+            close(file);
+            throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    close(file);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -14,6 +14,10 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // Creates the folders on the way and replaces the file in one step. Throws when it cannot.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
+// Adds to the end of the file. One that is new is for its owner alone, as the player's other files in the data folder
+// are. Throws when it cannot.
+void AppendOwnerOnly(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace Files
 
 // A fresh, owner-only folder that is deleted with this object.

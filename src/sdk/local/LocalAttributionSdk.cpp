@@ -7,9 +7,9 @@ void LocalAttributionSdk::RequestConversionData(Action<const std::string&> onDat
 }
 
 std::string LocalAttributionSdk::InstallId() {
-    return StandIn::InstallValue("InstallId");
+    return StandIn::InstallValue(StandIn::kInstallIdName);
 }
 
 void LocalAttributionSdk::LogEvent(std::string_view name, const Values& values) {
-    journal.Write(LocalJournal::DescribeEvent(name, values, std::identity()));
+    journal.Write(StandIn::WithShortInstallId(LocalJournal::DescribeEvent(name, values, std::identity())));
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Files.h"
 #include "engine/system/DataFolder.h"
 
 void LocalJournal::Write(std::string_view line) const {
@@ -18,5 +18,9 @@ void LocalJournal::Write(std::string_view line) const {
     std::error_code error;
     const uintmax_t size = file_size(file, error);
     if (!error && size + entry.size() > kMaxBytes) rename(file, DataFolder::Path() / (fileName + ".old"), error);
-    std::ofstream(file, std::ios::app) << entry;
+    try {
+        Files::AppendOwnerOnly(file, entry);
+    } catch (const std::system_error&) {
+        // The line is lost, and the game goes on.
+    }
 }

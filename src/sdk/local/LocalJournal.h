@@ -6,7 +6,8 @@
 #include <utility>
 
 // A file in the data folder where a stand-in notes what a real SDK would send away, a dated line at a time. A full file
-// takes the place of the previous full one, so a journal never holds more than twice the limit.
+// takes the place of the previous full one, so a journal never holds more than twice the limit. Only the player may
+// read a journal, because events speak of the player's install and account.
 class LocalJournal {
 public:
     static constexpr uintmax_t kMaxBytes = 256 << 10;

@@ -43,5 +43,6 @@ void LocalSocialSdk::Query(std::string_view query, Action<const QueryResult&> on
 }
 
 void LocalSocialSdk::LogAppEvent(std::string_view name, const EventParameters& parameters) {
-    journal.Write(LocalJournal::DescribeEvent(name, parameters, std::mem_fn(&EventValue::ToString)));
+    journal.Write(
+        StandIn::WithShortInstallId(LocalJournal::DescribeEvent(name, parameters, std::mem_fn(&EventValue::ToString))));
 }

@@ -3,11 +3,27 @@
 #include "engine/crypto/Guid.h"
 #include "engine/storage/Preferences.h"
 #include "framework/tasks/CoroutineTask.h"
+#include "framework/text/StringExtension.h"
+#include "sdk/AttributionSdk.h"
+
+namespace {
+
+std::string KeyOfInstallValue(std::string_view name) {
+    return "StandIn_" + std::string(name);
+}
+
+}  // namespace
 
 std::string StandIn::InstallValue(std::string_view name) {
-    const std::string key = "StandIn_" + std::string(name);
+    const std::string key = KeyOfInstallValue(name);
     if (Preferences::GetString(key).empty()) Preferences::SetString(key, Guid::New());
     return Preferences::GetString(key);
+}
+
+std::string StandIn::WithShortInstallId(std::string_view line) {
+    const std::string id = Preferences::GetString(KeyOfInstallValue(kInstallIdName));
+    if (id.empty()) return std::string(line);
+    return StringExtension::Replace(line, id, AttributionSdk::ShortenedInstallId(id));
 }
 
 void StandIn::AnswerLater(Action<> answer) {

@@ -58,10 +58,8 @@ void OnceIdIsKnown(const char* operation, const std::function<void()>& send) {
         .Execute();
 }
 
-// The whole id is enough to log in to the account, so the log gets only its beginning.
 std::string AfIdForLog() {
-    constexpr size_t kShownLength = 6;
-    return AfId().substr(0, kShownLength) + "...";
+    return AttributionSdk::ShortenedInstallId(AfId());
 }
 
 void ReportFailure(const std::exception& error, std::string_view crashTag) {

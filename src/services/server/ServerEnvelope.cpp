@@ -43,14 +43,15 @@ bool IsRightlySigned(const Json& envelope, const Reply& reply) {
 Reply Open(const std::string& text) {
     const Json envelope = Json::Parse(text);
     Reply reply{{ResponseStatus::kArrived, envelope["code"].As<int>(), envelope["message"].ToString()}};
-    if (reply.codeBusiness == kInvalidTokenCode) DialogManager::Open<TokenErrorDialog>(kTokenErrorLayer);
-
+    // The game server seals every reply, refusals too. Anything else that answers at its address (a wrong address, a
+    // program on this machine) could write a plain one, so a reply without the seal counts as wrongly signed, and
+    // neither its payload nor its verdict on the token is believed.
     const std::string endata = envelope["endata"].ToString();
-    const bool isSealed = !envelope["signature"].ToString().empty() && !endata.empty();
-    if (isSealed && !IsRightlySigned(envelope, reply)) return {{ResponseStatus::kWronglySigned}};
+    if (endata.empty() || !IsRightlySigned(envelope, reply)) return {{ResponseStatus::kWronglySigned}};
+    if (reply.codeBusiness == kInvalidTokenCode) DialogManager::Open<TokenErrorDialog>(kTokenErrorLayer);
     if (!reply.IsAccepted()) return reply;
 
-    std::string payload = isSealed ? PayloadCryption().Decrypt(endata) : envelope["data"].ToString();
+    std::string payload = PayloadCryption().Decrypt(endata);
     if (!payload.empty()) reply.data = std::move(payload);
     return reply;
 }

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
 #include "app/launch/ContactUsButton.h"
 #include "app/launch/GameManager.h"
 #include "app/launch/LaunchDialog.h"
@@ -12,12 +15,14 @@
 #include "sdk/Sdks.h"
 #include "sdk/local/LocalAttributionSdk.h"
 #include "services/ads/ADManager.h"
+#include "services/server/UserProgressTools.h"
 #include "support/LogCapture.h"
 #include "support/WireTest.h"
 
 namespace {
 
 using testing::HasSubstr;
+using Document = nlohmann::ordered_json;
 
 class LaunchTest : public WireTest {
 protected:
@@ -60,6 +65,12 @@ TEST_F(LaunchTest, WaitsWhileTheBackEndIsDownAndGoesOnWhenItIsUp) {
 }
 
 TEST_F(LaunchTest, NoBadReplyToTheLoginIsBelievedOrEndsTheAttempts) {
+    const int gold = PlayerData::userInfo().Gold;
+    Document progress = Document::parse(UserProgressTools::GetUserProgress());
+    progress["AppsflyerId"] = "another install";
+    progress["Gold"] = gold + 1'000'000;
+    const std::string richAccount =
+        Document{{"user_id", 7}, {"authorization", "7.a"}, {"progress", progress.dump()}}.dump();
     const auto edit = [](std::string_view marker) -> Spoiler {
         return [marker](HttpResponse& response) { response.body[response.body.find(marker) + marker.size()] ^= 1; };
     };
@@ -68,24 +79,30 @@ TEST_F(LaunchTest, NoBadReplyToTheLoginIsBelievedOrEndsTheAttempts) {
         {Say("<html>\xff\xfe{0}"), "(1003)"},
         {Say(std::string(200'000, '[')), "(1003)"},
         {Say(R"({"code":"zero"})"), "(1003)"},
-        {Say(R"({"code":0})"), "(1003)"},
-        {Say(R"({"code":0,"data":[1]})"), "(1003)"},
-        {Say(R"({"code":0,"data":{"user_id":7,"authorization":"7.a\r\nHost: b"}})"), "(1003)"},
+        {SaySealed(0, ""), "(1003)"},
+        {SaySealed(0, "", "[1]"), "(1003)"},
+        {SaySealed(0, "", R"({"user_id":7,"authorization":"7.a\r\nHost: b"})"), "(1003)"},
         {[](HttpResponse& response) { response.body.resize(response.body.size() / 2); }, "(1003)"},
         {edit(R"("signature":")"), "(1001)"},
         {edit(R"("endata":")"), "(1001)"},
+        {Say(fmt::format(R"({{"code":0,"data":{}}})", richAccount)), "(1001)"},
+        {Say(fmt::format(R"({{"code":0,"signature":"0","endata":"","data":{}}})", richAccount)), "(1001)"},
+        {Say(R"({"code":10601,"message":"No {0} today"})"), "(1001)"},
+        {Say(R"({"code":20203,"message":""})"), "(1001)"},
         {[](HttpResponse& response) { response.status = 503; }, "reach the server"},
         {[](HttpResponse& response) { response.status = 204; }, "(204)"},
-        {Say(R"({"code":10501,"data":{"user_id":7,"authorization":"7.a"}})"), "busy"},
-        {Say(R"({"code":10601,"message":"No {0} today"})"), "No {0} today"},
-        {Say(R"({"code":77})"), "(77)"},
+        {SaySealed(10501, "", R"({"user_id":7,"authorization":"7.a"})"), "busy"},
+        {SaySealed(10601, "No {0} today"), "No {0} today"},
+        {SaySealed(77, ""), "(77)"},
     };
     for (const auto& [spoil, toast] : cases) {
         spoilers[kLogin] = spoil;
         requests.clear();
         session.WaitUntil([&] { return !RequestsTo(kLogin).empty(); }, "another login", 5.2);
         EXPECT_THAT(session.Tree(), HasSubstr(toast));
+        EXPECT_THAT(session.Tree(), testing::Not(HasSubstr("TokenErrorDialog"))) << toast;
         EXPECT_EQ(PlayerData::serverInfo().userId, 0) << toast;
+        EXPECT_EQ(PlayerData::userInfo().Gold, gold) << toast;
     }
     spoilers.clear();
     session.WaitFor("MainDialog", 6);
