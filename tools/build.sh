@@ -7,7 +7,8 @@ build_packages=(
     nlohmann-json3-dev libcereal-dev libfmt-dev libglm-dev libcli11-dev libgtest-dev libgmock-dev
     librsvg2-dev libpng-dev libstb-dev abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base openssl
 )
-test_packages=(xvfb xdotool xauth)
+# The X server's own fonts are what the box that tells why the game cannot start is drawn with.
+test_packages=(xvfb xdotool xauth x11-utils xfonts-base)
 
 install_missing() {
     local package missing=() as_root=()

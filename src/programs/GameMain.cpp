@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -14,14 +15,23 @@
 #include "engine/core/Console.h"
 #include "engine/core/Resources.h"
 #include "engine/draw/Atlases.h"
+#include "engine/net/Url.h"
 #include "engine/system/DataFolder.h"
+#include "engine/window/ErrorBox.h"
 #include "engine/window/Window.h"
 
 namespace {
 
 void RequireResources() {
-    for (const char* resource : {"Font/Main.otf", "SpriteAtlas/page0.png", "Language", "Config", "Audio"}) {
-        const auto file = Resources::Root() / resource;
+    std::vector<std::filesystem::path> files;
+    for (const char* resource : {"Font/Main.otf", "SpriteAtlas", "Language", "Config", "Audio"}) {
+        files.push_back(Resources::Root() / resource);
+    }
+    // Every page that a sprite lies on, and not only the first: a missing one would end the game at its first draw.
+    const std::vector<int> pages = Atlases::Pages();
+    if (pages.empty()) files.push_back(Atlases::PageFile(0));
+    for (const int page : pages) files.push_back(Atlases::PageFile(page));
+    for (const auto& file : files) {
         if (!exists(file)) throw std::runtime_error("the game's resources are missing: there is no " + file.string());
     }
 }
@@ -40,7 +50,8 @@ std::unique_ptr<BackendServer> ConnectServers(const std::string& backendUrl) {
     return server;
 }
 
-void Play(const std::filesystem::path& dataFolder, const std::string& backendUrl) {
+// `isRunning` turns true once the game's own screens can show what goes wrong.
+void Play(const std::filesystem::path& dataFolder, const std::string& backendUrl, bool& isRunning) {
     RequireResources();
     const auto audio = MixerDevice::Open();
     Engine engine({.seed = std::random_device()(), .dataFolder = dataFolder, .audio = audio.get()});
@@ -49,12 +60,16 @@ void Play(const std::filesystem::path& dataFolder, const std::string& backendUrl
     if (!audio) Console::Warn("there is no audio device, so the game plays silently");
 
     StartGame();
+    isRunning = true;
     window.Run(engine);
     engine.Quit();
 }
 
+// An address that names no host, or that cannot be read at all, would leave the game connecting for ever.
 std::string CheckWebAddress(const std::string& url) {
-    return url.starts_with("http://") || url.starts_with("https://") ? "" : "must start with http:// or https://";
+    if (!url.starts_with("http://") && !url.starts_with("https://")) return "must start with http:// or https://";
+    return Url::Host(url).empty() ? fmt::format("{} is not a whole web address, such as http://localhost:8080", url)
+                                  : "";
 }
 
 }  // namespace
@@ -69,12 +84,21 @@ int main(int argc, char** argv) {
     options.set_version_flag("--version", fmt::format("{} {}", kProductName, kVersion));
     try {
         options.parse(argc, argv);
-        Play(dataFolder.empty() ? DataFolder::Default() : dataFolder, backendUrl);
-        return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
         return options.exit(help);
     } catch (const std::exception& error) {
         fmt::print(stderr, "pipguard: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    bool isRunning = false;
+    try {
+        Play(dataFolder.empty() ? DataFolder::Default() : dataFolder, backendUrl, isRunning);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "pipguard: {}\n", error.what());
+        // A player who started the game from a menu has no terminal; one who mistyped an option has, and is not
+        // stopped by a box.
+        ErrorBox::Show(fmt::format("{} {}", kProductName, isRunning ? "stopped" : "cannot start"), error.what());
         return EXIT_FAILURE;
     }
 }

@@ -3,7 +3,7 @@
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'umount "$work/full" 2>/dev/null || true; rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$work/home
 
@@ -22,8 +22,35 @@ cp "$game" "$work/pipguard"
 
 refused --bogus "$game" --bogus
 refused --backend "$game" --backend nowhere
+# Each of these would leave the game connecting for ever.
+for address in http:// 'http://[::1' http://localhost:99999; do
+    refused "--backend: $address is not" "$game" --backend "$address"
+done
 refused "$work/file/data" "$game" --data-dir "$work/file/data"
 refused "resources are missing" "$work/pipguard"
+
+# Every page that a sprite lies on is needed, not only the first.
+resources=$(cd "$(dirname "$game")" && pwd)/resources
+mkdir -p "$work/no-page/resources"
+cp "$game" "$work/no-page/pipguard"
+cp -rs "$resources/." "$work/no-page/resources"
+rm "$work/no-page/resources/SpriteAtlas/page1.png"
+refused "there is no $work/no-page/resources/SpriteAtlas/page1.png" "$work/no-page/pipguard"
+
+# Without a display the box that says so as well stays away.
+mkdir -p "$work/busy"
+exec {held}>"$work/busy/lock"
+flock --nonblock $held
+refused "the data folder $work/busy is in use by another game" "$game" --data-dir "$work/busy"
+exec {held}>&-
+
+# A small disk of its own, where one can be made.
+mkdir -p "$work/full"
+if mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/null; then
+    mkdir "$work/full/data"
+    dd if=/dev/zero of="$work/full/filler" bs=1k 2>/dev/null || true
+    refused "the disk that holds $work/full/data is full" "$game" --data-dir "$work/full/data"
+fi
 refused "no display" "$game"
 refused "no display" env DISPLAY=:9999 "$game"
 [[ $("$game" --version) =~ ^Pipguard\ [0-9.]+$ ]]

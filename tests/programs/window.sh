@@ -7,8 +7,9 @@ game=$1
 
 work=$(mktemp -d)
 pid=
+second=
 server=
-trap 'for left in $pid $server; do kill -KILL $left || true; done; rm -rf "$work"' EXIT
+trap 'for left in $pid $second $server; do kill -KILL $left || true; done; rm -rf "$work"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=none
 
@@ -88,6 +89,23 @@ start fresh
 await_lobby
 echo "The lobby was reached $(($(date +%s%3N) - started)) ms after the start."
 await_window
+
+# A second game on the folder in use says why in a box as well, for a player who started it from a menu.
+"$game" --data-dir "$data" >"$work/second-log" 2>&1 &
+second=$!
+for _ in $(seq 300); do
+    box=$(xwininfo -root -tree | awk '/"Pipguard cannot start"/ { print $1 }')
+    [[ -n $box ]] && break
+    sleep 0.1
+done
+[[ -n $box ]] || fail "A second game on the same folder showed no box."
+xdotool key --window "$box" Return
+timeout 10 tail --pid=$second -f /dev/null || fail "Closing the box did not end the second game."
+status=0
+wait $second || status=$?
+second=
+[[ $status == 1 && $(cat "$work/second-log") == "pipguard: the data folder $data is in use by another game" ]] ||
+    fail "The second game ended with status $status and: $(cat "$work/second-log")"
 letterbox
 # The first lessons take a tap anywhere. The one after them wants the duel button, which ends 166 right of the middle.
 last_remark=step_new_normal_50 duel_begun=step_new_normal_60 button_y=-438

@@ -34,15 +34,15 @@ detail::Entry& detail::EntryOf(std::string_view typeName, std::string_view varia
 
 void detail::LoadConfig(Entry& entry, Decoder decode) {
     try {
-        const auto bytes = ResourceManager::LoadAsset(fmt::format("{}{}", kConfigPath, entry.name));
-        if (!bytes) throw std::runtime_error("there is no such resource");
-        auto& rows = Lasting<ConfigCache>().rowsBySource[{entry.name, *bytes}];
-        if (!rows) rows = decode(*bytes);
-        entry.rows = rows.get();
+        entry.rows = ResourceManager::LoadTable(fmt::format("{}{}", kConfigPath, entry.name), [&](std::string bytes) {
+            auto& rows = Lasting<ConfigCache>().rowsBySource[{entry.name, bytes}];
+            if (!rows) rows = decode(std::move(bytes));
+            return rows.get();
+        });
         entry.isCached = true;
     } catch (const std::exception& error) {
         Console::Error(fmt::format("[ConfigHelper] LoadConfig<{0}>, {1}", entry.name, error.what()));
-        throw std::out_of_range(fmt::format("the table {} is missing", entry.name));
+        throw std::out_of_range(error.what());
     }
 }
 

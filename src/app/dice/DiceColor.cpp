@@ -1,9 +1,11 @@
 #include "app/dice/DiceColor.h"
 
 #include <charconv>
+#include <functional>
 #include <vector>
 
 #include "app/config/ResourceManager.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Lasting.h"
 #include "framework/text/StringExtension.h"
 
@@ -21,9 +23,14 @@ struct DiceColors {
     std::vector<Color> byKind;
 
     DiceColors() {
-        const std::string text = ResourceManager::LoadAsset("Config/Text/dice_lv_color").value_or("");
-        for (const std::string& line : StringExtension::Lines(text))
-            byKind.push_back(ParseRgb(StringExtension::Trim(line)));
+        try {
+            const std::string text = ResourceManager::LoadTable("Config/Text/dice_lv_color", std::identity());
+            for (const std::string& line : StringExtension::Lines(text))
+                byKind.push_back(ParseRgb(StringExtension::Trim(line)));
+        } catch (const std::exception& error) {
+            // The dice then show their level in black, and the fault is told once rather than at every die.
+            Faults::Report(error.what());
+        }
     }
 };
 

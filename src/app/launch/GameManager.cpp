@@ -13,11 +13,15 @@
 #include "app/timers/TimerManager.h"
 #include "battle/core/BattleModule.h"
 #include "engine/core/Console.h"
+#include "engine/core/Faults.h"
+#include "engine/storage/Preferences.h"
+#include "engine/system/DataFolder.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "framework/tasks/CoroutineTask.h"
 #include "lobby/dialogs/DialogManager.h"
+#include "lobby/dialogs/ToastDialog.h"
 #include "lobby/shops/IAPBeans.h"
 #include "sdk/CrashReport.h"
 #include "services/ads/ADManager.h"
@@ -27,6 +31,7 @@ void GameManager::OnCreated() {
     instance = this;
     node.KeepAcrossScenes();
     Global::gameMgr = this;
+    Preferences::AddFailureListener({this, &GameManager::OnSaveFailed});
     InitGame();
 }
 
@@ -40,7 +45,12 @@ void GameManager::InitGame() {
 
 void GameManager::OnStarted() {
     SdkStartUp::InitFaceBook();
-    IAPBeans::Instance().LoadConfig([] { EventManager::InvokeEvent(EventID::INNER_CONFIG_DONE); });
+    try {
+        IAPBeans::Instance().LoadConfig([] { EventManager::InvokeEvent(EventID::INNER_CONFIG_DONE); });
+    } catch (const std::exception& error) {
+        startFailure = error.what();
+        Faults::Report(startFailure);
+    }
     DialogManager::Open<LaunchDialog>();
     OnlineGameConfig::FetchConfig();
     SpecialOpponentConfig::Instance().FetchOnlineConfig();
@@ -63,8 +73,16 @@ void GameManager::OnInitConfig(const Json& config) {
     }
 }
 
+void GameManager::OnSaveFailed(const DatabaseError& error) {
+    if (error.isDiskFull) isDiskFullToTell = true;
+}
+
 void GameManager::OnFrame() {
     Global::deltaTime = Time::Delta();
+    if (std::exchange(isDiskFullToTell, false)) {
+        ToastDialog::ShowToast(MultiLanguageUtil::Format(TextId::DiskFull, DataFolder::Path().string()),
+                               ToastDialog::kLong);
+    }
     if (isGamePause) return;
     TimerManager::OnUpdate();
     BattleModule::Instance().OnUpdate();

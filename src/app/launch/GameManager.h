@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
+class DatabaseError;
 class Json;
 
 // The application root, which lives from the launch scene to the end of the process. It starts the services, ticks the
@@ -20,6 +23,10 @@ public:
     // Starts the SDKs that the remote start-up configuration has keys for. Without a configuration `config` is null.
     void OnInitConfig(const Json& config);
 
+    // Why the game cannot go on past the launch screen, or empty. A broken install is told there, and not by a blank
+    // window.
+    const std::string& StartFailure() const { return startFailure; }
+
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;
@@ -29,6 +36,10 @@ public:
 
 private:
     static void InitGame();
+    void OnSaveFailed(const DatabaseError& error);
 
     bool isGamePause = false;
+    std::string startFailure;
+    // The player is told in the next frame: a failed save is heard at the end of one.
+    bool isDiskFullToTell = false;
 };

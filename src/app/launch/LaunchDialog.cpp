@@ -1,8 +1,10 @@
 #include "app/launch/LaunchDialog.h"
 
+#include "app/language/MultiLanguageUtil.h"
 #include "app/launch/GameMain.h"
 #include "app/launch/GameManager.h"
 #include "app/records/PlayerData.h"
+#include "engine/draw/Text.h"
 #include "engine/scene/Scenes.h"
 #include "framework/tasks/CoroutineTask.h"
 #include "lobby/dialogs/LoadingBar.h"
@@ -23,6 +25,10 @@ constexpr float kSecondsBetweenChecks = 1;
 }  // namespace
 
 void LaunchDialog::OnStarted() {
+    if (const std::string& failure = GameManager::instance->StartFailure(); !failure.empty()) {
+        statusText->SetText(MultiLanguageUtil::Format(TextId::LaunchFailed, failure));
+        return;
+    }
     zephalAalyticsLogin.RefreshDeviceInfo();
     sceneAsyncOperation = Scenes::Load(std::string(GameMain::kSceneName));
     sceneAsyncOperation->allowActivation = false;

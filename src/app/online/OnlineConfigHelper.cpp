@@ -27,25 +27,26 @@ struct Reader {
     Action<const std::string&> setConfig;
     bool isDecrypt;
 
-    // `failure` is what the log says between the key and the text.
-    bool Apply(const std::optional<std::string>& copy, std::string_view failure) const {
+    // `failure` is what the log says between the key and the text; `source` says where the copy came from.
+    bool Apply(const std::optional<std::string>& copy, std::string_view failure, std::string_view source) const {
         std::string text;
         try {
-            if (!copy) throw std::runtime_error("the resource is missing");
+            if (!copy) throw std::runtime_error(fmt::format("there is no {}", source));
             text = *copy;
             if (isDecrypt) text = AESUtil::Decrypt(text);
             setConfig(text);
             return true;
         } catch (const std::exception& error) {
-            Console::Error(fmt::format("[OnlineConfigHelper] {} {} {}, {}", key, failure, text, error.what()));
+            Console::Error(
+                fmt::format("[OnlineConfigHelper] {} {} {}, {} (from {})", key, failure, text, error.what(), source));
             return false;
         }
     }
 
     bool ApplyLocal(std::string_view resourcePath, std::string_view failure) const {
         const bool hasCache = !Lasting<UseLocalSwitch>().isUseLocalConfig && Preferences::HasKey(key);
-        return (hasCache && Apply(Preferences::GetString(key), failure)) ||
-               Apply(ResourceManager::LoadAsset(resourcePath), failure);
+        return (hasCache && Apply(Preferences::GetString(key), failure, "the saved copy of the last download")) ||
+               Apply(ResourceManager::LoadAsset(resourcePath), failure, (Resources::Root() / resourcePath).string());
     }
 };
 
@@ -67,7 +68,7 @@ void FetchConfig(std::string_view resourcePath, std::string_view pre_key, std::s
     if (Lasting<UseLocalSwitch>().isUseLocalConfig) return onFinish();
 
     const auto onDownload = [reader, onFinish](bool hasArrived, const std::string& body) {
-        const bool isApplied = hasArrived && reader.Apply(body, " FetchConfig error");
+        const bool isApplied = hasArrived && reader.Apply(body, " FetchConfig error", "the download");
         onFinish();
         if (isApplied) Preferences::SetString(reader.key, body);
     };

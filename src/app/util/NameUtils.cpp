@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "app/config/ConfigHelper.h"
+#include "app/config/ResourceManager.h"
 #include "app/util/RandomHelper.h"
 #include "engine/core/Faults.h"
-#include "engine/core/Resources.h"
 #include "framework/text/StringExtension.h"
 
 namespace {
@@ -23,13 +24,15 @@ constexpr int kMostNameParts = 2;
 }  // namespace
 
 NameUtils::NameUtils() : names(ConfigHelper::GetConfig<NameBankBean>()) {
-    const auto list = Resources::Read(kBadWordPath);
-    if (!list) {
-        Faults::Report("the list of bad words is missing");
+    std::string list;
+    try {
+        list = ResourceManager::LoadTable(kBadWordPath, std::identity());
+    } catch (const std::exception& error) {
+        Faults::Report(error.what());
         return;
     }
     // Every name would contain an empty word.
-    for (const auto& line : StringExtension::Lines(*list)) {
+    for (const auto& line : StringExtension::Lines(list)) {
         if (!line.empty()) badWords.emplace_back(line);
     }
 }

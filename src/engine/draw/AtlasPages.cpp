@@ -1,10 +1,11 @@
 #include "engine/draw/AtlasPages.h"
 
+#include <stdexcept>
+
 #include <SDL2/SDL_cpuinfo.h>
 #include <SDL2/SDL_image.h>
-#include <fmt/core.h>
 
-#include "engine/core/Resources.h"
+#include "engine/draw/Atlases.h"
 
 AtlasPages::AtlasPages() {
     // The decoders would otherwise set themselves up on several threads at once: the image library, and SDL's
@@ -13,13 +14,14 @@ AtlasPages::AtlasPages() {
     // music nor the effects would start.
     IMG_Init(IMG_INIT_PNG);
     SDL_SIMDGetAlignment();
-    for (;;) {
-        const auto file = Resources::Root() / fmt::format("SpriteAtlas/page{}.png", pages.size());
-        if (!std::filesystem::exists(file)) return;
-        pages.push_back(std::async(std::launch::async, Pixels::LoadPng, file));
+    for (const int page : Atlases::Pages()) {
+        const auto file = Atlases::PageFile(page);
+        if (std::filesystem::exists(file)) pages.emplace(page, std::async(std::launch::async, Pixels::LoadPng, file));
     }
 }
 
 Pixels AtlasPages::Cut(const AtlasEntry& entry) const {
-    return pages.at(entry.page).get().Cropped(entry.x, entry.y, entry.width, entry.height);
+    const auto page = pages.find(entry.page);
+    if (page == pages.end()) throw std::runtime_error("there is no " + Atlases::PageFile(entry.page).string());
+    return page->second.get().Cropped(entry.x, entry.y, entry.width, entry.height);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <future>
-#include <vector>
+#include <map>
 
 #include "engine/draw/Pixels.h"
 #include "engine/draw/Sprite.h"
@@ -12,9 +12,10 @@ class AtlasPages {
 public:
     AtlasPages();
 
-    // With straight alpha.
+    // With straight alpha. Throws std::runtime_error, naming the picture, when the entry's page has none.
     Pixels Cut(const AtlasEntry& entry) const;
 
 private:
-    std::vector<std::shared_future<Pixels>> pages;
+    // By page number. A page whose picture is missing is not here.
+    std::map<int, std::shared_future<Pixels>> pages;
 };

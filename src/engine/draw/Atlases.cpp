@@ -1,6 +1,7 @@
 #include "engine/draw/Atlases.h"
 
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -56,4 +57,19 @@ std::vector<Sprite> Atlases::All(std::string_view atlas) {
     std::vector<Sprite> sprites;
     for (const auto& [name, entry] : AtlasNamed(atlas)) sprites.emplace_back(entry);
     return sprites;
+}
+
+std::filesystem::path Atlases::PageFile(int page) {
+    return Resources::Root() / fmt::format("SpriteAtlas/page{}.png", page);
+}
+
+std::vector<int> Atlases::Pages() {
+    std::set<int> pages;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(Resources::Root() / "SpriteAtlas", error)) {
+        // Beside the pages' pictures, each atlas is a list of its sprites.
+        if (!file.is_regular_file() || file.path().extension() == ".png") continue;
+        for (const auto& [name, entry] : AtlasNamed(file.path().filename().string())) pages.insert(entry.page);
+    }
+    return {pages.begin(), pages.end()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +18,11 @@ Sprite Find(std::string_view atlas, std::string_view name);
 Sprite Get(std::string_view atlas, std::string_view name);
 // Every sprite of the atlas, sorted by name.
 std::vector<Sprite> All(std::string_view atlas);
+
+// The picture that holds a page's pixels.
+std::filesystem::path PageFile(int page);
+// The pages that the baked atlases put their sprites on, each once and in order, whether their pictures are there
+// or not.
+std::vector<int> Pages();
 
 }  // namespace Atlases

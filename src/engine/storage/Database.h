@@ -14,10 +14,13 @@ struct sqlite3_stmt;
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+    DatabaseError(const std::string& message, bool isDamage, bool isDiskFull = false)
+        : runtime_error(message), isDamage(isDamage), isDiskFull(isDiskFull) {}
 
     // The file itself is at fault, and not the disk or the statement.
     bool isDamage;
+    // There is no room left on the disk that holds the file.
+    bool isDiskFull;
 };
 
 // An owner-only SQLite file, for one thread at a time. Values reach a statement only as bound parameters.

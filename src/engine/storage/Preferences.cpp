@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/core/Faults.h"
 #include "engine/core/Lasting.h"
 #include "engine/storage/PreferencesFile.h"
@@ -13,6 +15,7 @@ struct PreferenceStore {
     PreferencesFile::Values values;
     PreferencesFile::Changes changesOfFrame;
     std::optional<PreferencesFile> file;
+    ActionList<const DatabaseError&> failureListeners;
 
     void Commit() {
         auto changes = std::exchange(changesOfFrame, {});
@@ -20,7 +23,10 @@ struct PreferenceStore {
     }
 
     void ReportFailure() {
-        if (const auto error = file ? file->TakeError() : std::nullopt) Faults::Report("cannot save " + *error);
+        const auto error = file ? file->TakeError() : std::nullopt;
+        if (!error) return;
+        Faults::Report(fmt::format("cannot save: {}", error->what()));
+        failureListeners(*error);
     }
 };
 
@@ -74,6 +80,10 @@ void Preferences::EndFrame() {
     auto& store = Lasting<PreferenceStore>();
     if (!store.changesOfFrame.empty()) store.Commit();
     store.ReportFailure();
+}
+
+void Preferences::AddFailureListener(Action<const DatabaseError&> listener) {
+    Lasting<PreferenceStore>().failureListeners.Add(std::move(listener));
 }
 
 void Preferences::Close() {

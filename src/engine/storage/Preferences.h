@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Action.h"
+#include "engine/storage/Database.h"
+
 // The key-value store that keeps the player's state between runs. Reads and writes touch only memory. At the end of
 // a frame its writes go to disk as one transaction, on another thread, so a kill loses at most the last moment and
 // never half of a purchase. While no folder is open the store lives in memory alone, which is how tests use it.
@@ -27,5 +30,9 @@ void Flush();
 void Open(const std::filesystem::path& folder);
 void EndFrame();
 void Close();
+
+// Hears, at the end of a frame or in a flush, why writes did not reach the disk. They are kept, and go with the next
+// commit; a full disk is told apart, so that the player can be asked to make room.
+void AddFailureListener(Action<const DatabaseError&> listener);
 
 }  // namespace Preferences

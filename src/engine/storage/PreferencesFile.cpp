@@ -29,7 +29,7 @@ void PreferencesFile::Wait() {
     changed.wait(lock, [this] { return !hasNews && !isWriting; });
 }
 
-std::optional<std::string> PreferencesFile::TakeError() {
+std::optional<DatabaseError> PreferencesFile::TakeError() {
     const std::lock_guard lock(mutex);
     return std::exchange(error, std::nullopt);
 }
@@ -52,7 +52,7 @@ void PreferencesFile::WriteUntilStopped(std::stop_token stop) {
     }
 }
 
-std::optional<std::string> PreferencesFile::Write(const Changes& changes) {
+std::optional<DatabaseError> PreferencesFile::Write(const Changes& changes) {
     try {
         database.Transact([&] {
             for (const auto& [key, value] : changes) {
@@ -65,6 +65,6 @@ std::optional<std::string> PreferencesFile::Write(const Changes& changes) {
         });
         return std::nullopt;
     } catch (const DatabaseError& failure) {
-        return failure.what();
+        return failure;
     }
 }

@@ -28,11 +28,11 @@ public:
     // Returns once everything handed over has been written, or has failed to be.
     void Wait();
     // Why a commit failed since the last call, if one did.
-    std::optional<std::string> TakeError();
+    std::optional<DatabaseError> TakeError();
 
 private:
     void WriteUntilStopped(std::stop_token stop);
-    std::optional<std::string> Write(const Changes& changes);
+    std::optional<DatabaseError> Write(const Changes& changes);
 
     FolderLock folderLock;
     Database database;
@@ -42,7 +42,7 @@ private:
     Changes waiting;
     bool hasNews = false;
     bool isWriting = false;
-    std::optional<std::string> error;
+    std::optional<DatabaseError> error;
 
     std::jthread writer;
 };

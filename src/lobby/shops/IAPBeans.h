@@ -30,5 +30,6 @@ public:
     // Empty until loaded.
     std::vector<InnerShopBean> innerBeans;
 
+    // Throws std::runtime_error, naming the file, when the baked catalogue is missing or damaged.
     void LoadConfig(const Action<>& onLoaded);
 };

@@ -44,6 +44,22 @@ TEST_F(ConfigHelperTest, ReportsMissingTablesAndRows) {
                                        "[ConfigHelper] GetConfig<PlayerLvDataBean>, index:1, maxCount:1"));
 }
 
+TEST_F(ConfigHelperTest, ATableThatCannotBeReadIsNamedByItsFile) {
+    resources.Write("Config/Bean/PlayerLvDataBean", "damaged");
+    const std::pair<const char*, const char*> cases[] = {{"", "damaged: "}, {"Gone", "missing: there is no "}};
+    for (const auto& [variant, trouble] : cases) {
+        const std::string file =
+            (Resources::Root() / "Config/Bean" / ConfigHelper::GetTypeName<Level>(variant)).string();
+        try {
+            ConfigHelper::GetConfig<Level>(variant);
+            ADD_FAILURE() << file << " was read";
+        } catch (const std::out_of_range& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(trouble + file)) << variant;
+            EXPECT_THAT(std::string(error.what()), testing::Not(testing::HasSubstr("\n")));
+        }
+    }
+}
+
 TEST_F(ConfigHelperTest, PicksTheLowestBandThatReachesAndUnloads) {
     const auto idsOfBand = [](int trophies) {
         const auto band = IGroupHelper::SortedAndGetConfigGroup(ConfigTable<Level>{"Band"}, &Level::grailNum,

@@ -6,6 +6,7 @@
 #include "app/launch/LaunchDialog.h"
 #include "app/records/PlayerData.h"
 #include "app/timers/TimerManager.h"
+#include "engine/core/Faults.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,8 @@
 #include "services/ads/ADManager.h"
 #include "services/server/UserProgressTools.h"
 #include "support/LogCapture.h"
+#include "support/SmallDisk.h"
+#include "support/TemporaryResources.h"
 #include "support/WireTest.h"
 
 namespace {
@@ -156,6 +159,42 @@ TEST_F(LaunchTest, TheSupportMailNamesTheVersionAndTheDevice) {
     EXPECT_EQ(FieldValue(fields, "subject"), "[Pipguard] [Android]");
     EXPECT_THAT(FieldValue(fields, "body"),
                 testing::MatchesRegex(R"(\[Pipguard [0-9.]+\] \[.+\] \[.+\] \[[-0-9a-f]{36}\])"));
+}
+
+// A broken install says on the launch screen what is broken, and lets no one further, rather than leave it blank.
+TEST(LaunchFailureTest, ADamagedCatalogueIsNamedOnTheLaunchScreen) {
+    const TemporaryResources resources(Resources::Root());
+    resources.Write("Config/Text/innershopbeans", "damaged");
+    const std::string file = (Resources::Root() / "Config/Text/innershopbeans").string();
+    GameSession session;
+    session.Wait(3);
+
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::AllOf(HasSubstr("damaged"), HasSubstr(file))));
+    ASSERT_TRUE(session.Find("LaunchDialog"));
+    EXPECT_THAT(session.Tree(), HasSubstr("Pipguard cannot start: the game's resources are damaged: " + file));
+    EXPECT_FALSE(session.Find("MainDialog"));
+    EXPECT_EQ(PlayerData::counterInfo().loginTime, 0);
+}
+
+TEST(DiskFullTest, ThePlayerIsToldThatTheDiskIsFullAndWhere) {
+    const SmallDisk disk(1024);
+    if (!disk.IsMade()) GTEST_SKIP() << "only root can make a disk of its own";
+    const TemporaryFolder backend;
+    GameSession session({.dataFolder = disk.Path(), .backendFolder = backend.Path()});
+    session.Launch();
+    disk.Fill();
+    Preferences::SetString("ballast", std::string(100'000, 'x'));
+    session.Wait(0.5);
+
+    const std::string folder = disk.Path().string();
+    EXPECT_THAT(Faults::Take(), testing::Contains("cannot save: the disk that holds " + folder + " is full"));
+    EXPECT_THAT(session.Tree(), HasSubstr("The disk is full, so your progress is not saved. Make room in " + folder));
+
+    disk.Empty();
+    session.Wait(3);
+    Preferences::Flush();
+    EXPECT_FALSE(session.Find("ToastDialog"));
+    EXPECT_EQ(Faults::Count(), 0) << "what waited is saved once there is room";
 }
 
 }  // namespace

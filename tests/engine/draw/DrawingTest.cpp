@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Faults.h"
+#include "engine/draw/AtlasPages.h"
 #include "engine/draw/Atlases.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
@@ -11,6 +12,7 @@
 #include "engine/window/Offscreen.h"
 #include "support/AllocationCount.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryResources.h"
 
 namespace {
 
@@ -213,6 +215,19 @@ TEST(AtlasesTest, OnlyGetMakesAFaultOfAMissingSprite) {
     EXPECT_EQ(Faults::Count(), 0);
     EXPECT_FALSE(Atlases::Get("HeroAtlas", "nothing"));
     EXPECT_THAT(Faults::Take(), testing::ElementsAre("missing sprite HeroAtlas/nothing"));
+}
+
+TEST(AtlasesTest, EveryPageThatASpriteLiesOnIsKnownAndAMissingOneIsNamed) {
+    const TemporaryResources resources;
+    resources.Write("SpriteAtlas/Near", "a 0 0 0 4 4 1 0 0 0 0\nb 2 0 0 4 4 1 0 0 0 0\n");
+    resources.Write("SpriteAtlas/Far", "c 3 0 0 4 4 1 0 0 0 0\n");
+    for (const int page : {0, 3}) Pixels(4, 4).SavePng(Atlases::PageFile(page));
+    EXPECT_THAT(Atlases::Pages(), testing::ElementsAre(0, 2, 3)) << "a missing page counts";
+
+    const AtlasPages pages;
+    EXPECT_EQ(pages.Cut({.name = "c", .page = 3, .width = 4, .height = 4}).width, 4) << "past the gap";
+    EXPECT_THAT([&] { pages.Cut({.name = "b", .page = 2, .width = 4, .height = 4}); },
+                testing::ThrowsMessage<std::runtime_error>("there is no " + Atlases::PageFile(2).string()));
 }
 
 }  // namespace

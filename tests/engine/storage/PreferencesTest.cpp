@@ -11,6 +11,7 @@
 #include "engine/core/Files.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -120,6 +121,25 @@ TEST_F(PreferencesTest, AFailedCommitIsAFaultAndGoesOutWithTheNext) {
     Preferences::Close();
     Preferences::Open(folder);
     EXPECT_EQ(Preferences::GetString("large").size(), 200'000u);
+}
+
+TEST_F(PreferencesTest, AFullDiskIsToldWithItsFolderAndTheWritesWaitForRoom) {
+    const SmallDisk disk(512);
+    if (!disk.IsMade()) GTEST_SKIP() << "only root can make a disk of its own";
+    const std::filesystem::path data = disk.Path() / "data";
+    std::vector<bool> heard;
+    Preferences::AddFailureListener({kUnowned, [&](const DatabaseError& error) { heard.push_back(error.isDiskFull); }});
+    Preferences::Open(data);
+    disk.Fill();
+    Preferences::SetString("large", std::string(100'000, 'x'));
+    Preferences::Flush();
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre("cannot save: the disk that holds " + data.string() + " is full"));
+    EXPECT_THAT(heard, testing::ElementsAre(true));
+
+    disk.Empty();
+    Preferences::Close();
+    Preferences::Open(data);
+    EXPECT_EQ(Preferences::GetString("large").size(), 100'000u);
 }
 
 TEST_F(PreferencesTest, DamagedFilesAreSetAside) {

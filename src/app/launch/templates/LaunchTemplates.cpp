@@ -46,7 +46,8 @@ void BuildLaunchDialog(Node& root) {
     kit::Label(content, "Tagline", {0, 20}, 640, TextId::LaunchTagline, kit::kHeading);
     AddLaunchGuards(content);
     dialog.loadingBar = AddLoadingBar(content, {0, -460});
-    kit::Label(content, "Status", {0, -520}, 400, TextId::LaunchConnecting, kit::kNote);
+    // Wide enough for the reason why a broken install cannot start, which names a file.
+    dialog.statusText = kit::Paragraph(content, "Status", {0, -540}, {680, 90}, TextId::LaunchConnecting, kit::kNote);
     kit::Label(content, "Version", {350, -636}, 200, fmt::format("v{}", kVersion), kit::kNote.Sized(20).Right());
 }
 
