@@ -32,7 +32,13 @@ TEST(AtlasPagesTest, DecodingThePagesLeavesSoundConversionWhole) {
     constexpr int kPages = 16;
     constexpr int kTries = 200;
     const TemporaryResources resources;
-    for (int page = 0; page < kPages; ++page) resources.Write(fmt::format("SpriteAtlas/page{}.png", page), kTinyPage);
+    std::string atlas;
+    for (int page = 0; page < kPages; ++page) {
+        resources.Write(fmt::format("SpriteAtlas/page{}.png", page), kTinyPage);
+        atlas += fmt::format("square{0} {0} 0 0 8 8 1 0 0 0 0\n", page);
+    }
+    // Only the pages that an atlas names are decoded.
+    resources.Write("SpriteAtlas/Squares", atlas);
     int failed = 0;
     for (int i = 0; i < kTries; ++i) {
         const pid_t child = fork();
