@@ -44,8 +44,13 @@ void PreferencesFile::WriteUntilStopped(std::stop_token stop) {
         auto failure = Write(changes);
         lock.lock();
         if (failure) {
-            error = std::move(failure);
+            if (failingWith != failure->what()) {
+                failingWith = failure->what();
+                error = std::move(failure);
+            }
             waiting.merge(changes);
+        } else {
+            failingWith.reset();
         }
         isWriting = false;
         changed.notify_all();

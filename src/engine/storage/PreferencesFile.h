@@ -27,7 +27,8 @@ public:
     void Commit(Changes changes);
     // Returns once everything handed over has been written, or has failed to be.
     void Wait();
-    // Why a commit failed since the last call, if one did.
+    // Why commits began to fail since the last call, if they did. Saves that go on failing for the same reason are
+    // told once, and again only after one has gone through, so that a full disk is not told at every frame.
     std::optional<DatabaseError> TakeError();
 
 private:
@@ -43,6 +44,8 @@ private:
     bool hasNews = false;
     bool isWriting = false;
     std::optional<DatabaseError> error;
+    // Why the last commit failed; empty once one goes through.
+    std::optional<std::string> failingWith;
 
     std::jthread writer;
 };

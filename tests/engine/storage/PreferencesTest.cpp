@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -131,15 +132,28 @@ TEST_F(PreferencesTest, AFullDiskIsToldWithItsFolderAndTheWritesWaitForRoom) {
     Preferences::AddFailureListener({kUnowned, [&](const DatabaseError& error) { heard.push_back(error.isDiskFull); }});
     Preferences::Open(data);
     disk.Fill();
-    Preferences::SetString("large", std::string(100'000, 'x'));
-    Preferences::Flush();
+    // Frame after frame fails for want of room, and is told once.
+    for (int frame = 0; frame < 3; ++frame) {
+        Preferences::SetString(fmt::format("large{}", frame), std::string(100'000, 'x'));
+        Preferences::Flush();
+    }
     EXPECT_THAT(Faults::Take(), testing::ElementsAre("cannot save: the disk that holds " + data.string() + " is full"));
     EXPECT_THAT(heard, testing::ElementsAre(true));
+
+    // Once a save goes through, the next that finds the disk full is told again.
+    disk.Empty();
+    Preferences::Flush();
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+    disk.Fill();
+    Preferences::SetString("more", std::string(100'000, 'x'));
+    Preferences::Flush();
+    EXPECT_THAT(Faults::Take(), testing::SizeIs(1));
+    EXPECT_THAT(heard, testing::ElementsAre(true, true));
 
     disk.Empty();
     Preferences::Close();
     Preferences::Open(data);
-    EXPECT_EQ(Preferences::GetString("large").size(), 100'000u);
+    for (const char* key : {"large0", "large2", "more"}) EXPECT_EQ(Preferences::GetString(key).size(), 100'000u) << key;
 }
 
 TEST_F(PreferencesTest, DamagedFilesAreSetAside) {
