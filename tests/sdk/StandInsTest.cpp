@@ -38,9 +38,14 @@ TEST_F(StandInsTest, ThePhraseDecidesTheIdAndEveryWayOutAnswersOnce) {
 }
 
 TEST_F(StandInsTest, AJournalKeepsItsLatestLinesWithinItsLimit) {
-    // The usual mask, under which a plain new file is readable by every user.
-    umask(S_IWGRP | S_IWOTH);
+    // The usual mask, under which a plain new file is readable by every user; and a journal that an older game left so.
+    const mode_t mask = umask(S_IWGRP | S_IWOTH);
+    Files::Write(dataFolder.Path() / "test.log", "older\n");
+    permissions(dataFolder.Path() / "test.log", perms::owner_read | perms::owner_write | perms::group_read |
+                                                    perms::others_read);
     const LocalJournal journal("test.log");
+    journal.Write("first");
+    EXPECT_EQ(status(dataFolder.Path() / "test.log").permissions(), perms::owner_read | perms::owner_write);
     for (int i = 0; i < 1000; ++i) journal.Write(std::string(1000, 'x'));
     journal.Write("one\nline");
     EXPECT_THAT(*Files::Read(dataFolder.Path() / "test.log"), testing::EndsWith(" one line\n"));
@@ -48,6 +53,7 @@ TEST_F(StandInsTest, AJournalKeepsItsLatestLinesWithinItsLimit) {
         EXPECT_LE(file_size(dataFolder.Path() / name), LocalJournal::kMaxBytes);
         EXPECT_EQ(status(dataFolder.Path() / name).permissions(), perms::owner_read | perms::owner_write) << name;
     }
+    umask(mask);
 }
 
 TEST_F(StandInsTest, TheEventJournalsHoldOnlyTheBeginningOfTheInstallId) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::optional<std::string> Files::Read(const std::filesystem::path& path) {
@@ -30,6 +31,8 @@ void Files::Write(const std::filesystem::path& path, std::string_view bytes) {
 void Files::AppendOwnerOnly(const std::filesystem::path& path, std::string_view bytes) {
     const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
+    // One that an older game left readable by all is closed to others from now on.
+    fchmod(file, S_IRUSR | S_IWUSR);
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
