@@ -32,9 +32,10 @@ bool IsBlank(char32_t character) {
     return character == U' ' || character == kIdeographicSpace;
 }
 
-// Chinese and Japanese have no spaces, and may break after any character.
+// Chinese and Japanese have no spaces, and may break after any character. A hyphen joins its word rather than ending
+// it: "Co-op" is one word, and moves to the next line whole or is split like any other word too long for its line.
 bool MayBreakAfter(char32_t character) {
-    return character == U' ' || character == U'-' || character >= kIdeographicSpace;
+    return character == U' ' || character >= kIdeographicSpace;
 }
 
 }  // namespace

@@ -23,9 +23,13 @@ void TaskDialogTaskItem::SetTask(std::shared_ptr<Task> newTask) {
     const auto& gifts = task->GiftBeans();
     giftImg->SetGift(gifts, {this, [this](bool& usePreview) { usePreview = CheckUsePreview(); }});
 
-    // The words keep the same room beside one gift or two: narrower, the longest of them would break "Co-op".
+    // Gold with diamonds is the wider reward, and leaves the words less room.
     infoText->SetText(task->GetDescription());
-    infoText->node.SetAnchoredPosition({-90.1f, -73.8f}).SetSize({376.7f, 85.3f});
+    if (gifts.size() < 2) {
+        infoText->node.SetAnchoredPosition({-90.1f, -73.8f}).SetSize({376.7f, 85.3f});
+    } else {
+        infoText->node.SetAnchoredPosition({-106.3f, -73.8f}).SetSize({344.4f, 85.3f});
+    }
     claimedMaskGo->SetActive(task->isClaimRewards);
     FreshProgress();
 }

@@ -22,7 +22,9 @@ TEST(TextLayoutTest, BreaksLinesAndDecodes) {
         {"", {}},
         {"00 00   00", {U"00 00", U"00"}},
         {"0\n\n0\r\n0", {U"0", U"", U"0", U"0"}},
-        {"000-000", {U"000-", U"000"}},
+        // A hyphenated word moves whole, or is split only where it is too long for a line of its own.
+        {"0 00-00", {U"0", U"00-00"}},
+        {"000-000", {U"000-0", U"00"}},
         {"0000000", {U"00000", U"00"}},
         {"é€😀", {U"é€😀"}},
         {"\xFF\xE2\x82", {U"\uFFFD\uFFFD"}},

@@ -5,12 +5,21 @@
 
 #include "app/records/PlayerData.h"
 #include "battle/core/BattleModule.h"
+#include "battle/guard/FailedByQuitMidwayDialog.h"
+#include "lobby/boxes/RewardDialog.h"
+#include "lobby/boxes/TreasureBoxDialog.h"
+#include "lobby/cards/DiceBaseLvUpDialog.h"
 #include "lobby/cards/DiceInfoDialog.h"
+#include "lobby/cards/RewardDiceDialog.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/MessageBoxDialog.h"
+#include "lobby/dialogs/NetErrorDialog.h"
 #include "lobby/dialogs/ToastDialog.h"
+#include "lobby/gifts/Gifts.h"
+#include "lobby/guide/DangerGuideDialog.h"
 #include "lobby/guide/HowToPlayDialog.h"
 #include "lobby/settings/ChangeNameDialog.h"
+#include "lobby/settings/CoverHintDialog.h"
 #include "lobby/settings/SettingDialog.h"
 #include "lobby/settings/UserInfoDialog.h"
 #include "lobby/shell/PlayerLvChangeDialog.h"
@@ -40,7 +49,11 @@ TEST_F(BackKeyTest, EachLobbyPopUpGivesWayToTheBackKeyAsItsButtonWould) {
         const char* what;
         std::string_view dialog;
         std::function<void()> open;
+        // Its button does more than close it: it retries, or goes on to what waited for it.
+        bool goesOn = false;
     };
+    bool wentOn = false;
+    const auto goOn = [&wentOn] { wentOn = true; };
     const Case cases[] = {
         {"settings", SettingDialog::kTypeName, [] { Open<SettingDialog>(1); }},
         {"daily gifts", SigninDialog::kTypeName, [] { Open<SigninDialog>(2); }},
@@ -51,6 +64,25 @@ TEST_F(BackKeyTest, EachLobbyPopUpGivesWayToTheBackKeyAsItsButtonWould) {
         {"level up", PlayerLvChangeDialog::kTypeName, [] { Open<PlayerLvChangeDialog>(1)->Init(3, 4); }},
         {"level down", PlayerLvChangeDialog::kTypeName, [] { Open<PlayerLvChangeDialog>(1)->Init(4, 3); }},
         {"notice", MessageBoxDialog::kTypeName, [] { Open<MessageBoxDialog>(2)->ShowMessage("Tasks are open"); }},
+        {"a die won", RewardDiceDialog::kTypeName,
+         [] { Open<RewardDiceDialog>(3)->RewardSingleDice(DiceEnum::DICE_FIRE); }},
+        {"die upgraded", DiceBaseLvUpDialog::kTypeName,
+         [] { Open<DiceBaseLvUpDialog>(2)->Show(DiceEnum::DICE_FIRE, 1, 2); }},
+        {"another account's progress", CoverHintDialog::kTypeName,
+         [] { Open<CoverHintDialog>(2)->SetData(GameLogic::UserInfo{}, "social"); }},
+        {"a virus at the rival's end", DangerGuideDialog::kTypeName,
+         [] { Open<DangerGuideDialog>(2)->ShowDanger(true); }},
+        {"a virus at the own end", DangerGuideDialog::kTypeName, [] { Open<DangerGuideDialog>(2)->ShowDanger(false); }},
+        {"a battle left", FailedByQuitMidwayDialog::kTypeName,
+         [&] {
+             Open<FailedByQuitMidwayDialog>()->SetAction({kUnowned, goOn});
+         },
+         true},
+        {"no network", NetErrorDialog::kTypeName,
+         [&] {
+             NetErrorDialog::Show({kUnowned, goOn});
+         },
+         true},
         {"critical-damage help", MessageBoxDialog::kTypeName,
          [this] {
              session.Tap("tabDice");
@@ -60,11 +92,13 @@ TEST_F(BackKeyTest, EachLobbyPopUpGivesWayToTheBackKeyAsItsButtonWould) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
+        wentOn = false;
         each.open();
         Settle();
         ASSERT_TRUE(IsDialogShowing(each.dialog));
         Back();
         EXPECT_FALSE(IsDialogShowing(each.dialog));
+        EXPECT_EQ(wentOn, each.goesOn);
         EXPECT_TRUE(IsDialogShowing("MainDialog"));
     }
     // With nothing over the lobby, the key has nothing to close.
@@ -113,6 +147,25 @@ TEST_F(BackKeyTest, AToastCoversNothing) {
     session.Wait(0.4);
     EXPECT_TRUE(IsDialogShowing(ToastDialog::kTypeName));
     EXPECT_FALSE(IsDialogShowing(SettingDialog::kTypeName));
+}
+
+TEST_F(BackKeyTest, AChestThatCannotBePutBackIsOpenedByTheKey) {
+    session.Launch();
+    constexpr int kGoldChest = 40000;
+    for (const bool mayPutBack : {true, false}) {
+        SCOPED_TRACE(mayPutBack ? "may be put back" : "a task's gift");
+        Gifts::Source source = Gifts::kTasks;
+        source.mayPutChestBack = mayPutBack;
+        int opened = 0;
+        const auto count = [&opened] { ++opened; };
+        Gifts::Grant({&Gifts::WithId(kGoldChest), 1}, source, session.Require("MainDialog"), {kUnowned, count});
+        Settle();
+        ASSERT_TRUE(IsDialogShowing(TreasureBoxDialog::kTypeName));
+        Back();
+        EXPECT_FALSE(IsDialogShowing(TreasureBoxDialog::kTypeName));
+        EXPECT_EQ(opened, mayPutBack ? 0 : 1);
+        EXPECT_EQ(IsDialogShowing(RewardDialog::kTypeName), !mayPutBack);
+    }
 }
 
 TEST_F(BackKeyTest, AChestsRewardLetsTheKeyGoOnlyFromThePageOfWhatItGave) {

@@ -67,7 +67,6 @@ void BuildTreasureBoxDialog(Node& root) {
     Node& panel = kit::Panel(root, {660, 900}, {});
     dialog.titleText = kit::TitleOf(panel);
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
-    dialog.backBtns = {dialog.closeBtn};
     kit::Rays(panel, kChestAt, 400).SetSiblingIndex(0);
     dialog.imgBox = kit::Icon(panel, "imgBox", kChestAt, {}, 280);
     dialog.imgBox->node.Add<kit::Bob>(Vec2{0, 8});
@@ -78,6 +77,8 @@ void BuildTreasureBoxDialog(Node& root) {
         kit::Label(panel, "piecesNoEnoughNote", {0, -258}, 590, TextId::NotEnoughPieces, kit::kNote.Tinted(kit::kGold))
             .node;
     dialog.okBtn = kit::Button(panel, "okBtn", kButtonAt, kit::kConfirm.Sized({340, 112}));
+    // A chest that may not be put back, as a task's gift, hides its close button: then the key opens it.
+    dialog.backBtns = {dialog.closeBtn, dialog.okBtn};
     const auto price = kit::Amount(dialog.okBtn->node, "bottomGo", {0, 5}, "gold", {}, kit::kTitle);
     dialog.bottomGo = price.node;
     dialog.priceImg = price.icon;
