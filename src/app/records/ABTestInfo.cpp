@@ -24,7 +24,8 @@ void ABTestInfo::CheckValue() {
         if (found == cache.end()) {
             cache[type] = static_cast<ABTestState>(Random::Range(1, groups + 1));
         } else if (const int group = ToInt(found->second);
-                   !check.Holds(group >= 1 && group <= groups, "an unknown group of a test")) {
+                   !check.Holds(group >= 1 && group <= groups, "an unknown group of a test: {} in group {}",
+                                EnumName(type), group)) {
             found->second = static_cast<ABTestState>(Random::Range(1, groups + 1));
         }
     }

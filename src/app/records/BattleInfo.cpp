@@ -29,8 +29,14 @@ void BattleInfo::SetCounter(int& counter, int value, std::string_view event) {
 // not be booked as left.
 void BattleInfo::CheckValue() {
     RecordCheck check(PrefsKey());
-    if (pvpData && !check.Holds(IsEnumerator(pvpData->state), "a battle in an unknown state")) pvpData.reset();
-    if (pveData && !check.Holds(IsEnumerator(pveData->state), "a battle in an unknown state")) pveData.reset();
+    if (pvpData && !check.Holds(IsEnumerator(pvpData->state), "a battle in an unknown state: duel in state {}",
+                                ToInt(pvpData->state))) {
+        pvpData.reset();
+    }
+    if (pveData && !check.Holds(IsEnumerator(pveData->state), "a battle in an unknown state: co-op in state {}",
+                                ToInt(pveData->state))) {
+        pveData.reset();
+    }
     ReportMended(check);
 
     const CounterInfo& counters = PlayerData::counterInfo();

@@ -76,4 +76,7 @@ public:
         field("firstLoseTotalNum", firstLoseTotalNum);
         field("loseCount", loseCount);
     }
+
+private:
+    void CheckValue() override;
 };

@@ -65,7 +65,7 @@ void DiceBagInfo::FillDefaults() {
 void DiceBagInfo::CheckValue() {
     RecordCheck check(PrefsKey());
     RecordRules::CheckCollection(itemsHave, groups, curGroupIdx, check);
-    check.Holds(std::isfinite(crt) && crt > 0, "a broken critical damage");
+    check.Holds(std::isfinite(crt) && crt > 0, "a broken critical damage: {}", crt);
     CheckAndRepair();
     if (!check.IsClean()) RefreshCrt();
     ReportMended(check);

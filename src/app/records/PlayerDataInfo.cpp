@@ -24,6 +24,8 @@ void ReportRecordError(std::string_view operation, std::string_view key, const s
 
 }  // namespace
 
+// Holds the old text of a record that could not be read, and as well of one that read but had to be mended. The name
+// is from when only the first were kept aside; stored files already hold it, so it stays.
 std::string PlayerDataInfoBase::BackupKey(std::string_view key) {
     return fmt::format("{}_Unreadable", key);
 }

@@ -8,9 +8,8 @@
 #include "engine/core/Console.h"
 #include "sdk/CrashReport.h"
 
-bool RecordCheck::Holds(bool holds, std::string_view what) {
-    if (!holds && std::ranges::count(findings, what) == 0) findings.emplace_back(what);
-    return holds;
+void RecordCheck::Note(std::string finding) {
+    if (std::ranges::count(findings, finding) == 0) findings.push_back(std::move(finding));
 }
 
 void RecordCheck::Report() const {

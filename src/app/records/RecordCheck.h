@@ -2,20 +2,29 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 // What a check of the player's records found that the game could not go on with. A record's check on load mends what
 // it finds and keeps the rest, and what it mended goes to the crash-report log; a cloud copy with any finding is
 // refused as a whole.
 //
-//     if (!check.Holds(user.Gold >= 0, "a negative balance")) user.Gold = 0;
+//     if (!check.Holds(user.Gold >= 0, "a negative balance: Gold {}", user.Gold)) user.Gold = 0;
 class RecordCheck {
 public:
     // `where` names the record, or the copy, in the reports.
     explicit RecordCheck(std::string where) : where(std::move(where)) {}
 
-    // Gives `holds`. When it is false `what` is noted, and the caller mends the value.
-    bool Holds(bool holds, std::string_view what);
+    // Gives `holds`. When it is false the finding is noted, with the values that say what was dropped or mended, and
+    // the caller mends the value. The values are the player's dice, counts and indexes, never a token or a whole
+    // record, so that the reports stay short.
+    template <class... Args>
+    bool Holds(bool holds, fmt::format_string<Args...> what, Args&&... values) {
+        if (!holds) Note(fmt::format(what, std::forward<Args>(values)...));
+        return holds;
+    }
     bool IsClean() const { return findings.empty(); }
     // Each once, in the order they were found.
     const std::vector<std::string>& Findings() const { return findings; }
@@ -23,6 +32,8 @@ public:
     void Report() const;
 
 private:
+    void Note(std::string finding);
+
     std::string where;
     std::vector<std::string> findings;
 };

@@ -4,44 +4,66 @@
 #include <array>
 #include <set>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/config/GameConfig.h"
 #include "app/config/beans/ItemListBean.h"
 #include "app/dice/DiceModule.h"
 #include "app/records/DiceBagInfo.h"
 #include "engine/core/EnumNames.h"
+#include "lobby/guide/GuideStep.h"
 
 namespace {
 
 constexpr std::array kStarterDeck = {DiceEnum::DICE_FIRE, DiceEnum::DICE_ELECT, DiceEnum::DICE_WIND, DiceEnum::DICE_ICE,
                                      DiceEnum::DICE_BROKEN};
 
+// The kinds by name, and by number those that have none.
+std::string KindNames(std::span<const DiceEnum> kinds) {
+    std::vector<std::string> names;
+    for (const DiceEnum kind : kinds) names.push_back(EnumName(kind));
+    return names.empty() ? "no kinds" : fmt::format("{}", fmt::join(names, " "));
+}
+
 void CheckItems(RecordRules::Collection& items, RecordCheck& check) {
     const DiceModule& catalogue = DiceModule::Instance();
     RecordRules::Collection kept;
     for (auto& [kind, item] : items) {
-        if (!check.Holds(RecordRules::IsCollectableKind(kind), "an unknown kind of dice")) continue;
-        if (!check.Holds(item.type == kind, "an unknown kind of dice")) item.type = kind;
+        if (!check.Holds(RecordRules::IsCollectableKind(kind), "an unknown kind of dice: {} at level {} with {} chips",
+                         EnumName(kind), item.baseLv, item.chipNum)) {
+            continue;
+        }
+        if (!check.Holds(item.type == kind, "an unknown kind of dice: {} in the place of {}", EnumName(item.type),
+                         EnumName(kind))) {
+            item.type = kind;
+        }
         // A level that is merely too low for its rarity is raised afterwards.
         const int maxLv = RecordRules::MaxBaseLvOf(kind);
-        if (!check.Holds(item.baseLv >= 0 && item.baseLv <= maxLv, "a dice level out of range")) {
-            item.baseLv = std::clamp(item.baseLv, catalogue.InitBaseLvOf(kind), maxLv);
+        if (const int lv = item.baseLv; !(lv >= 0 && lv <= maxLv)) {
+            item.baseLv = std::clamp(lv, catalogue.InitBaseLvOf(kind), maxLv);
+            check.Holds(false, "a dice level out of range: {} at level {}, now {}", EnumName(kind), lv, item.baseLv);
         }
-        if (!check.Holds(item.chipNum >= 0, "a negative number of chips")) item.chipNum = 0;
+        if (!check.Holds(item.chipNum >= 0, "a negative number of chips: {} with {}", EnumName(kind), item.chipNum)) {
+            item.chipNum = 0;
+        }
         kept[kind] = item;
     }
     // Fewer than five kinds make no deck.
     if (std::ssize(kept) < DiceGroup::kSize) {
+        std::vector<DiceEnum> givenBack;
         for (const DiceEnum kind : kStarterDeck) {
-            if (!check.Holds(kept.contains(kind), "too few kinds of dice for a deck")) {
-                kept[kind] = DiceItem(kind, catalogue.InitBaseLvOf(kind));
-            }
+            if (kept.contains(kind)) continue;
+            kept[kind] = DiceItem(kind, catalogue.InitBaseLvOf(kind));
+            givenBack.push_back(kind);
         }
+        check.Holds(givenBack.empty(), "too few kinds of dice for a deck: {} given back", KindNames(givenBack));
     }
     items = std::move(kept);
 }
 
 // Keeps the owned kinds in their slots, each once, and fills the other slots.
-void CheckDeck(const RecordRules::Collection& items, DiceGroup& deck, RecordCheck& check) {
+void CheckDeck(const RecordRules::Collection& items, DiceGroup& deck, int deckIdx, RecordCheck& check) {
     std::vector<DiceEnum> slots(DiceGroup::kSize, DiceEnum{});
     std::vector<bool> isKept(DiceGroup::kSize, false);
     std::set<DiceEnum> inDeck;
@@ -54,7 +76,7 @@ void CheckDeck(const RecordRules::Collection& items, DiceGroup& deck, RecordChec
     }
     const bool isSound =
         std::ssize(deck.items) == DiceGroup::kSize && std::ranges::count(isKept, true) == DiceGroup::kSize;
-    if (check.Holds(isSound, "a deck that is not five owned kinds")) return;
+    if (isSound) return;
 
     std::vector<DiceEnum> fillers(kStarterDeck.begin(), kStarterDeck.end());
     for (const auto& [kind, item] : items) fillers.push_back(kind);
@@ -65,7 +87,26 @@ void CheckDeck(const RecordRules::Collection& items, DiceGroup& deck, RecordChec
         slots[slot] = *filler;
         inDeck.insert(*filler);
     }
+    check.Holds(false, "a deck that is not five owned kinds: deck {} of {}, now {}", deckIdx, KindNames(deck.items),
+                KindNames(slots));
     deck.items = std::move(slots);
+}
+
+void CheckBalance(int& balance, std::string_view name, RecordCheck& check) {
+    if (!check.Holds(balance >= 0, "a negative balance: {} {}", name, balance)) balance = 0;
+}
+
+// Gives false when a node was locked again.
+bool CheckPassRow(std::span<PassNodeState> row, std::string_view name, RecordCheck& check) {
+    std::vector<int> broken;
+    for (int node = 0; node < std::ssize(row); ++node) {
+        if (!IsEnumerator(row[node])) broken.push_back(node);
+    }
+    if (broken.empty()) return true;
+    check.Holds(false, "a broken row of the pass: {} node {} in state {}, broken nodes {}", name, broken.front(),
+                ToInt(row[broken.front()]), broken.size());
+    for (const int node : broken) row[node] = PassNodeState::Locked;
+    return false;
 }
 
 }  // namespace
@@ -90,29 +131,44 @@ std::span<const DiceEnum> StarterDeck() {
     return kStarterDeck;
 }
 
-void CheckBalance(int& balance, RecordCheck& check) {
-    if (!check.Holds(balance >= 0, "a negative balance")) balance = 0;
+bool CheckUser(const UserFields& user, RecordCheck& check) {
+    CheckBalance(user.Gold, "Gold", check);
+    CheckBalance(user.Diamond, "Diamond", check);
+    CheckBalance(user.Grail, "Grail", check);
+    CheckBalance(user.MaxGrail, "MaxGrail", check);
+    CheckBalance(user.pveTimes, "pveTimes", check);
+
+    if (const int lv = user.playerLv; !(lv >= 1 && lv <= std::ssize(GameConfig::PlayerLvDataList()))) {
+        user.playerLv = GameConfig::PlayerLvForGrailNum(user.Grail);
+        check.Holds(false, "a player level out of range: {}, now {}", lv, user.playerLv);
+    }
+
+    const bool isNormalSound = CheckPassRow(user.NormalPass, "NormalPass", check);
+    const bool isVipSound = CheckPassRow(user.VipPass, "VipPass", check);
+    return isNormalSound && isVipSound;
 }
 
-void CheckPlayerLv(int& playerLv, int grail, RecordCheck& check) {
-    const bool isInTable = playerLv >= 1 && playerLv <= std::ssize(GameConfig::PlayerLvDataList());
-    if (!check.Holds(isInTable, "a player level out of range")) playerLv = GameConfig::PlayerLvForGrailNum(grail);
-}
-
-void CheckPassRow(std::span<PassNodeState> row, RecordCheck& check) {
-    for (PassNodeState& node : row) {
-        if (!check.Holds(IsEnumerator(node), "a broken row of the pass")) node = PassNodeState::Locked;
+void CheckCounters(const CounterFields& counters, RecordCheck& check) {
+    if (const int step = counters.GuideStepID; !std::ranges::binary_search(GuideStep::kSteps, step)) {
+        // Each chapter starts at a step.
+        counters.GuideStepID =
+            std::clamp(step - step % GuideStep::kStepsPerChapter, GuideStep::kWelcome, GuideStep::kFinished);
+        check.Holds(false, "a tutorial step that is no step: {}, now {}", step, counters.GuideStepID);
+    }
+    if (!check.Holds(counters.pieceBoxOpenTimes >= 0, "a negative count of chests opened: {}",
+                     counters.pieceBoxOpenTimes)) {
+        counters.pieceBoxOpenTimes = 0;
     }
 }
 
 void CheckCollection(Collection& items, std::vector<DiceGroup>& groups, int& curGroupIdx, RecordCheck& check) {
     CheckItems(items, check);
-    if (!check.Holds(groups.size() == DiceBagInfo::kGroupCount, "the wrong number of decks")) {
+    if (!check.Holds(groups.size() == DiceBagInfo::kGroupCount, "the wrong number of decks: {}", groups.size())) {
         groups.resize(DiceBagInfo::kGroupCount);
     }
-    for (DiceGroup& deck : groups) CheckDeck(items, deck, check);
+    for (int deckIdx = 0; deckIdx < std::ssize(groups); ++deckIdx) CheckDeck(items, groups[deckIdx], deckIdx, check);
     const bool isIndexInRange = curGroupIdx >= 0 && curGroupIdx < DiceBagInfo::kGroupCount;
-    if (!check.Holds(isIndexInRange, "a deck index out of range")) curGroupIdx = 0;
+    if (!check.Holds(isIndexInRange, "a deck index out of range: {}", curGroupIdx)) curGroupIdx = 0;
 }
 
 void CheckShopCells(ShopInfo::Cells& cells, RecordCheck& check) {
@@ -128,7 +184,15 @@ void CheckShopCells(ShopInfo::Cells& cells, RecordCheck& check) {
             return false;
         }
     };
-    if (!check.Holds(std::ranges::all_of(cells, isSound), "a broken offer in the shop")) cells.fill(nullptr);
+    const auto broken = std::ranges::find_if_not(cells, isSound);
+    if (broken == cells.end()) return;
+    if (const auto& offer = *broken) {
+        check.Holds(false, "a broken offer in the shop: cell {} of {} {} for {}", broken - cells.begin(),
+                    EnumName(offer->itemType), offer->itemId, EnumName(offer->priceType));
+    } else {
+        check.Holds(false, "a broken offer in the shop: cell {} empty", broken - cells.begin());
+    }
+    cells.fill(nullptr);
 }
 
 }  // namespace RecordRules

@@ -24,12 +24,32 @@ int MaxBaseLvOf(DiceEnum kind);
 // The five kinds that a new player owns, in the order of a new deck's slots.
 std::span<const DiceEnum> StarterDeck();
 
-// Drops a negative amount to 0.
-void CheckBalance(int& balance, RecordCheck& check);
-// A level that the level table does not have follows the trophies.
-void CheckPlayerLv(int& playerLv, int grail, RecordCheck& check);
-// A node in a state that the pass does not know is locked again; the pass unlocks it anew from the trophies.
-void CheckPassRow(std::span<PassNodeState> row, RecordCheck& check);
+// The wallet, the career and the pass, as UserInfo keeps them and as a cloud copy brings them, under UserInfo's names.
+// Both go through CheckUser, so that neither can check a field that the other lets by.
+struct UserFields {
+    int& Gold;
+    int& Diamond;
+    int& Grail;
+    int& MaxGrail;
+    int& pveTimes;
+    int& playerLv;
+    std::span<PassNodeState> NormalPass;
+    std::span<PassNodeState> VipPass;
+};
+// Drops negative amounts to 0 and a level that the level table does not have to the one of the trophies, and locks
+// again a node of the pass in a state that the pass does not know. Gives false when a row of the pass was mended: the
+// caller then unlocks the pass anew from the trophies.
+bool CheckUser(const UserFields& user, RecordCheck& check);
+
+// What CounterInfo keeps, and a cloud copy brings, of the tutorial and the chests, under CounterInfo's names.
+struct CounterFields {
+    int& GuideStepID;
+    int& pieceBoxOpenTimes;
+};
+// A step that the tutorial does not have goes back to the start of its chapter, as the lobby does with a chapter left
+// halfway, for no lesson would ever move on from it; before the first chapter the tutorial starts, and after the last
+// it is finished. A negative count of chests opened, which picks the player's next chest, goes back to 0.
+void CheckCounters(const CounterFields& counters, RecordCheck& check);
 
 // Drops the kinds that the catalogue does not know, brings levels and chips within the tables, gives back starting
 // kinds to a collection too small for a deck, and makes each of the three decks five distinct owned kinds: a kind that

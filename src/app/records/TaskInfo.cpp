@@ -112,9 +112,11 @@ void TaskInfo::CheckValue() {
     };
     RecordCheck check(PrefsKey());
     for (TaskList* tasks : {&dailyTasks, &weekTasks}) {
-        if (!check.Holds(std::ranges::all_of(*tasks, isKnown), "a task that this version does not know")) {
-            std::erase_if(*tasks, [&](const auto& task) { return !isKnown(task); });
+        for (const auto& task : *tasks) {
+            check.Holds(isKnown(task), "a task that this version does not know: {} of type {}", task->cell.id,
+                        ToInt(task->cell.taskType));
         }
+        std::erase_if(*tasks, [&](const auto& task) { return !isKnown(task); });
     }
     ReportMended(check);
 }

@@ -109,17 +109,21 @@ void UserInfo::ConsumeBoxPiece(int num) {
 // What the wallet and the pass cannot show, from a damaged byte or a later build.
 void UserInfo::CheckValue() {
     RecordCheck check(PrefsKey());
-    for (int* balance : {&Gold, &Diamond, &Grail, &MaxGrail, &pveTimes}) RecordRules::CheckBalance(*balance, check);
-    RecordRules::CheckPlayerLv(playerLv, Grail, check);
-
-    const size_t findingsBefore = check.Findings().size();
-    RecordRules::CheckPassRow(NormalPass, check);
-    RecordRules::CheckPassRow(VipPass, check);
+    const bool isPassSound = RecordRules::CheckUser({.Gold = Gold,
+                                                     .Diamond = Diamond,
+                                                     .Grail = Grail,
+                                                     .MaxGrail = MaxGrail,
+                                                     .pveTimes = pveTimes,
+                                                     .playerLv = playerLv,
+                                                     .NormalPass = NormalPass,
+                                                     .VipPass = VipPass},
+                                                    check);
+    // A cloud copy does not hold the index: its restore works the pass out from the start.
     const int passNodes = std::ssize(ConfigHelper::GetConfig<PassRewardBean>());
-    check.Holds(UnlockedPassRewardIdx >= 0 && UnlockedPassRewardIdx < std::max(passNodes, 1),
-                "a pass index out of range");
+    const bool isIndexInRange = UnlockedPassRewardIdx >= 0 && UnlockedPassRewardIdx < std::max(passNodes, 1);
+    check.Holds(isIndexInRange, "a pass index out of range: {}", UnlockedPassRewardIdx);
     // The pass is then worked out again from the start, as after a cloud restore.
-    if (check.Findings().size() > findingsBefore) {
+    if (!isPassSound || !isIndexInRange) {
         UnlockedPassRewardIdx = 0;
         RefreshPassReward();
     }

@@ -27,6 +27,40 @@ inline constexpr int kCoopUnlocked = GameConfig::GUIDE_ID_PVE_STEP0, kStartCoop 
 
 inline constexpr int kFinished = GameConfig::GUIDE_ID_FINISH;
 
+// Every step, in order. No lesson moves on from a number between them.
+inline constexpr int kSteps[] = {kWelcome,
+                                 kDeck,
+                                 kPass,
+                                 kPieces,
+                                 kHearts,
+                                 kStartFirstDuel,
+                                 kFirstDuel,
+                                 kBuy,
+                                 kFirstKill,
+                                 kMerge,
+                                 kMergedSameKind,
+                                 kMergedOtherKind,
+                                 kMergeTips,
+                                 kMergeTipsRead,
+                                 kFinishFirstDuel,
+                                 kChestEarned,
+                                 kOpenChest,
+                                 kChestOpened,
+                                 kGoToCollection,
+                                 kPickDie,
+                                 kUseDie,
+                                 kPlaceDie,
+                                 kDiePlaced,
+                                 kGoToBattlePage,
+                                 kStartSecondDuel,
+                                 kPowerUp,
+                                 kPoweredUp,
+                                 kFinishSecondDuel,
+                                 kCoopUnlocked,
+                                 kStartCoop,
+                                 kLastLesson,
+                                 kFinished};
+
 inline constexpr int kStepsPerChapter = 10;
 
 }  // namespace GuideStep

@@ -64,15 +64,24 @@ void UserProgress::Check() const {
     if (!check.IsClean()) throw std::runtime_error("the cloud save has " + check.Findings().front());
 }
 
+// The fields go through the rules of the records that Restore writes them to.
 void UserProgress::Mend(RecordCheck& check) {
-    RecordRules::CheckPlayerLv(Level, Grail, check);
-    for (int* balance : {&Gold, &Diamond, &Grail, &MaxGrail}) RecordRules::CheckBalance(*balance, check);
-    for (std::vector<PassNodeState>* row : {&FreeAwards, &ChargeAwards}) {
-        if (!check.Holds(row->size() == PassRewardBean::kRowCount, "a broken row of the pass")) {
+    for (auto [row, name] : {std::pair{&FreeAwards, "FreeAwards"}, std::pair{&ChargeAwards, "ChargeAwards"}}) {
+        if (!check.Holds(row->size() == PassRewardBean::kRowCount, "a broken row of the pass: {} of {} nodes", name,
+                         row->size())) {
             row->resize(PassRewardBean::kRowCount);
         }
-        RecordRules::CheckPassRow(*row, check);
     }
+    RecordRules::CheckUser({.Gold = Gold,
+                            .Diamond = Diamond,
+                            .Grail = Grail,
+                            .MaxGrail = MaxGrail,
+                            .pveTimes = PveTimeLeft,
+                            .playerLv = Level,
+                            .NormalPass = FreeAwards,
+                            .VipPass = ChargeAwards},
+                           check);
+    RecordRules::CheckCounters({.GuideStepID = GuidIds, .pieceBoxOpenTimes = MetalOpenCnt}, check);
     RecordRules::CheckCollection(PotionsBag, PotionFormation, FormationId, check);
     if (HasShop()) RecordRules::CheckShopCells(shopProgress.dscs, check);
 }

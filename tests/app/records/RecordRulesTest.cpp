@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "app/dice/DiceModule.h"
@@ -5,6 +7,7 @@
 #include "app/records/RecordRules.h"
 #include "app/serialize/SerializeUtil.h"
 #include "engine/storage/Preferences.h"
+#include "lobby/guide/GuideStep.h"
 #include "support/LogCapture.h"
 #include "support/RecordsTest.h"
 
@@ -83,9 +86,23 @@ TEST_F(RecordRulesTest, AKindOrALevelThatTheTablesLackIsDroppedOrBroughtWithinTh
     EXPECT_EQ(items.at(DICE_POISON).chipNum, 0);
     EXPECT_EQ(groups.size(), 3u);
     EXPECT_EQ(index, 0);
-    EXPECT_THAT(check.Findings(), ElementsAre("an unknown kind of dice", "a dice level out of range",
-                                              "a negative number of chips", "the wrong number of decks",
-                                              "a deck that is not five owned kinds", "a deck index out of range"));
+    // Each says what it dropped or mended.
+    EXPECT_THAT(check.Findings(),
+                ElementsAre("an unknown kind of dice: 57 in the place of DICE_FIRE",
+                            "an unknown kind of dice: 57 at level 1 with 0 chips",
+                            "an unknown kind of dice: DICE_SLOTS at level 1 with 0 chips",
+                            fmt::format("a dice level out of range: DICE_GUN at level 40, now {}",
+                                        RecordRules::MaxBaseLvOf(DICE_GUN)),
+                            fmt::format("a dice level out of range: DICE_POISON at level -2, now {}",
+                                        DiceModule::Instance().InitBaseLvOf(DICE_POISON)),
+                            "a negative number of chips: DICE_POISON with -1", "the wrong number of decks: 0",
+                            "a deck that is not five owned kinds: deck 0 of no kinds, now DICE_FIRE DICE_ELECT "
+                            "DICE_WIND DICE_ICE DICE_BROKEN",
+                            "a deck that is not five owned kinds: deck 1 of no kinds, now DICE_FIRE DICE_ELECT "
+                            "DICE_WIND DICE_ICE DICE_BROKEN",
+                            "a deck that is not five owned kinds: deck 2 of no kinds, now DICE_FIRE DICE_ELECT "
+                            "DICE_WIND DICE_ICE DICE_BROKEN",
+                            "a deck index out of range: -1"));
 }
 
 TEST_F(RecordRulesTest, ACollectionTooSmallForADeckGetsTheStartingKindsBack) {
@@ -98,6 +115,50 @@ TEST_F(RecordRulesTest, ACollectionTooSmallForADeckGetsTheStartingKindsBack) {
     for (const DiceGroup& deck : groups) {
         EXPECT_THAT(deck.items, ElementsAre(DICE_GUN, DICE_FIRE, DICE_ELECT, DICE_WIND, DICE_ICE));
     }
+    EXPECT_THAT(check.Findings(), testing::Contains("an unknown kind of dice: 57 at level 1 with 0 chips"));
+    EXPECT_THAT(check.Findings(), testing::Contains("too few kinds of dice for a deck: DICE_FIRE DICE_ELECT DICE_WIND "
+                                                    "DICE_ICE DICE_BROKEN given back"));
+}
+
+TEST_F(RecordRulesTest, ATutorialStepThatIsNoStepGoesBackToTheStartOfItsChapter) {
+    struct Case {
+        int step;
+        int mended;
+    };
+    const Case cases[] = {
+        {GuideStep::kWelcome, GuideStep::kWelcome},
+        {GuideStep::kMergeTipsRead, GuideStep::kMergeTipsRead},
+        {GuideStep::kFinished, GuideStep::kFinished},
+        {17, GuideStep::kWelcome},
+        {29, GuideStep::kFirstDuel},
+        {45, GuideStep::kPowerUp},
+        {55, GuideStep::kCoopUnlocked},
+        {-3, GuideStep::kWelcome},
+        {0, GuideStep::kWelcome},
+        {61, GuideStep::kFinished},
+        {std::numeric_limits<int>::max(), GuideStep::kFinished},
+    };
+    for (const Case& test : cases) {
+        int step = test.step;
+        int opened = 2;
+        RecordCheck check("test");
+        RecordRules::CheckCounters({.GuideStepID = step, .pieceBoxOpenTimes = opened}, check);
+        EXPECT_EQ(step, test.mended) << test.step;
+        EXPECT_EQ(opened, 2);
+        if (test.step == test.mended) {
+            EXPECT_TRUE(check.IsClean()) << test.step;
+        } else {
+            EXPECT_THAT(check.Findings(), ElementsAre(fmt::format("a tutorial step that is no step: {}, now {}",
+                                                                  test.step, test.mended)));
+        }
+    }
+
+    int step = GuideStep::kFinished;
+    int opened = -4;
+    RecordCheck check("test");
+    RecordRules::CheckCounters({.GuideStepID = step, .pieceBoxOpenTimes = opened}, check);
+    EXPECT_EQ(opened, 0);
+    EXPECT_THAT(check.Findings(), ElementsAre("a negative count of chests opened: -4"));
 }
 
 namespace {
@@ -135,9 +196,12 @@ TEST_F(MendOnLoadTest, AMendedRecordIsWrittenBackAndItsOldTextKeptAside) {
     const auto stored = SerializeUtil::DeserializeString<UserInfo>(Preferences::GetString("PDI_UserInfo"));
     EXPECT_EQ(stored.Gold, 0);
     EXPECT_EQ(stored.Diamond, 12);
-    EXPECT_THAT(log.lines,
-                testing::Contains("[PlayerDataInfo] [CheckValue] repaired: key:PDI_UserInfo, a negative balance"));
-    EXPECT_THAT(log.lines, testing::Contains(testing::EndsWith("a broken row of the pass")));
+    EXPECT_THAT(
+        log.lines,
+        testing::Contains("[PlayerDataInfo] [CheckValue] repaired: key:PDI_UserInfo, a negative balance: Gold -5"));
+    EXPECT_THAT(
+        log.lines,
+        testing::Contains(testing::EndsWith("a broken row of the pass: VipPass node 69 in state 3, broken nodes 1")));
 
     PlayerData::settingInfo();
     EXPECT_FALSE(Preferences::HasKey(PlayerDataInfoBase::BackupKey("PDI_SettingInfo")));

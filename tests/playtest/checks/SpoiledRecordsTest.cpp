@@ -9,6 +9,7 @@
 
 #include "app/records/PlayerData.h"
 #include "app/serialize/SerializeUtil.h"
+#include "battle/modes/coop/PVEBattleData.h"
 #include "battle/modes/rounds/RoundBattleData.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/DataFolder.h"
@@ -31,7 +32,10 @@ void Store(const Record& record) {
 
 void StoreSpoiledRecords() {
     CounterInfo counters;
-    counters.GuideStepID = GameConfig::GUIDE_ID_FINISH;
+    counters.GuideStepID = GameConfig::GUIDE_ID_FINISH + 1;
+    counters.pieceBoxOpenTimes = -3;
+    // Beyond the sign-in table, but the game can use that: every day is collected.
+    counters.signinDays = 200;
     Store(counters);
 
     DiceBagInfo bag;
@@ -53,6 +57,8 @@ void StoreSpoiledRecords() {
     user.Gold = -50;
     user.Diamond = 40;
     user.Grail = -1;
+    user.MaxGrail = -7;
+    user.SetPVETimes(-2);
     user.playerLv = 99;
     user.NormalPass[3] = static_cast<PassNodeState>(7);
     user.UnlockedPassRewardIdx = 500;
@@ -61,7 +67,22 @@ void StoreSpoiledRecords() {
     BattleInfo battles;
     battles.pvpData = std::make_shared<PVPBattleData>();
     battles.pvpData->state = static_cast<PVPBattleState>(42);
+    battles.pveData = std::make_shared<PVEBattleData>();
+    battles.pveData->state = static_cast<PVEBattleState>(43);
     Store(battles);
+
+    TaskInfo tasks;
+    for (const int type : {100, 999}) {
+        auto task = std::make_shared<Task>();
+        task->cell.id = type;
+        task->cell.taskType = static_cast<TaskType>(type);
+        tasks.dailyTasks.push_back(task);
+    }
+    Store(tasks);
+
+    ABTestInfo tests;
+    tests.Fields([](std::string_view, auto& cache) { cache[ABTestType::AB_GuidePlan] = static_cast<ABTestState>(9); });
+    Store(tests);
 
     ShopInfo shop;
     for (auto& offer : shop.dailyShopCells) offer = std::make_shared<DailyShopCell>();
@@ -94,6 +115,14 @@ TEST(SpoiledRecordsTest, TheLobbyTheCollectionAndADuelGoOnWithWhatIsLeft) {
         wait 1
         tap tabBattle
         wait 1
+        tap btnBox
+        wait 0.6
+        back
+        wait 0.6
+        open SigninDialog
+        wait 0.6
+        back
+        wait 0.6
         battle pvp
         until SettleMentDialog 150
         wait 2
@@ -122,15 +151,58 @@ TEST(SpoiledRecordsTest, TheLobbyTheCollectionAndADuelGoOnWithWhatIsLeft) {
     EXPECT_EQ(user.Diamond, 40);
     EXPECT_GE(user.Gold, 0);
     EXPECT_GE(user.Grail, 0);
+    EXPECT_GE(user.MaxGrail, user.Grail);
+    EXPECT_GE(user.PVETimes(), 0);
     EXPECT_LE(user.playerLv, std::ssize(GameConfig::PlayerLvDataList()));
+    EXPECT_LT(user.UnlockedPassRewardIdx, 500);
 
+    const CounterInfo& counters = PlayerData::counterInfo();
+    EXPECT_EQ(counters.GuideStepID, GameConfig::GUIDE_ID_FINISH);
+    EXPECT_EQ(counters.pieceBoxOpenTimes, 0);
+    EXPECT_EQ(counters.signinDays, 200);
+    EXPECT_FALSE(PlayerData::battleInfo().pveData && !IsEnumerator(PlayerData::battleInfo().pveData->state));
+    ASSERT_EQ(PlayerData::taskInfo().dailyTasks.size(), 1u);
+    EXPECT_EQ(PlayerData::taskInfo().dailyTasks[0]->cell.id, 100);
+    EXPECT_NE(PlayerData::abTestInfo().GetABTestState(ABTestType::AB_GuidePlan), static_cast<ABTestState>(9));
+
+    // Each finding says what was dropped or mended, and from which record.
     const std::string reports = CrashReports();
-    for (const char* finding :
-         {"an unknown kind of dice", "a dice level out of range", "a negative number of chips",
-          "a deck that is not five owned kinds", "the wrong number of decks", "a deck index out of range",
-          "a negative balance", "a player level out of range", "a broken row of the pass",
-          "a battle in an unknown state", "a broken offer in the shop"}) {
-        EXPECT_THAT(reports, HasSubstr(finding));
+    const std::pair<std::string_view, std::string> findings[] = {
+        {"DiceBag.DiceBagInfo", "an unknown kind of dice: 57 at level 2 with 0 chips"},
+        {"DiceBag.DiceBagInfo", "an unknown kind of dice: DICE_SLOTS at level 1 with 0 chips"},
+        {"DiceBag.DiceBagInfo", "an unknown kind of dice: 57 in the place of DICE_POISON"},
+        {"DiceBag.DiceBagInfo",
+         fmt::format("a dice level out of range: DICE_GUN at level 99, now {}", GameConfig::MAX_LV)},
+        {"DiceBag.DiceBagInfo", "a negative number of chips: DICE_GUN with -3"},
+        {"DiceBag.DiceBagInfo", "the wrong number of decks: 2"},
+        {"DiceBag.DiceBagInfo",
+         "a deck that is not five owned kinds: deck 0 of 57 DICE_GUN DICE_GUN DICE_POISON "
+         "DICE_SLOTS, now DICE_FIRE DICE_GUN DICE_ELECT DICE_POISON DICE_WIND"},
+        {"DiceBag.DiceBagInfo",
+         "a deck that is not five owned kinds: deck 1 of DICE_ICE, now DICE_ICE DICE_FIRE "
+         "DICE_ELECT DICE_WIND DICE_BROKEN"},
+        {"DiceBag.DiceBagInfo",
+         "a deck that is not five owned kinds: deck 2 of no kinds, now DICE_FIRE DICE_ELECT "
+         "DICE_WIND DICE_ICE DICE_BROKEN"},
+        {"DiceBag.DiceBagInfo", "a deck index out of range: 4"},
+        {"DiceBag.DiceBagInfo", "a broken critical damage: nan"},
+        {"UserInfo", "a negative balance: Gold -50"},
+        {"UserInfo", "a negative balance: Grail -1"},
+        {"UserInfo", "a negative balance: MaxGrail -7"},
+        {"UserInfo", "a negative balance: pveTimes -2"},
+        {"UserInfo", "a player level out of range: 99, now 1"},
+        {"UserInfo", "a broken row of the pass: NormalPass node 3 in state 7, broken nodes 1"},
+        {"UserInfo", "a pass index out of range: 500"},
+        {"BattleInfo", "a battle in an unknown state: duel in state 42"},
+        {"BattleInfo", "a battle in an unknown state: co-op in state 43"},
+        {"ShopInfo", "a broken offer in the shop: cell 2 of Dice 57 for"},
+        {"TaskInfo", "a task that this version does not know: 999 of type 999"},
+        {"ABTestInfo", "an unknown group of a test: AB_GuidePlan in group 9"},
+        {"CounterInfo", fmt::format("a tutorial step that is no step: {}, now {}", GameConfig::GUIDE_ID_FINISH + 1,
+                                    GameConfig::GUIDE_ID_FINISH)},
+        {"CounterInfo", "a negative count of chests opened: -3"},
+    };
+    for (const auto& [record, finding] : findings) {
+        EXPECT_THAT(reports, HasSubstr(fmt::format("key:PDI_{}: {}", record, finding)));
     }
-    EXPECT_THAT(reports, HasSubstr("PDI_DiceBag.DiceBagInfo"));
 }
