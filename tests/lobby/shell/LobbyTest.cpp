@@ -17,6 +17,7 @@
 #include "lobby/settings/UserInfoDialog.h"
 #include "lobby/shell/MainDialog.h"
 #include "lobby/shell/UITopView.h"
+#include "lobby/signin/SigninDialog.h"
 #include "playtest/driver/GameSession.h"
 #include "support/LongNames.h"
 
@@ -69,6 +70,18 @@ TEST_F(LobbyTest, TheLongestNamesStayReadableWhereverTheNameShowsAndShortOnesSho
         for (const auto& [where, label] : labels) LongNames::ExpectReadable(label, shown, where);
         DialogManager::Close<MatchingDialog>();
         session.Wait(0.2);
+    }
+}
+
+TEST_F(LobbyTest, TheSignInListRestsOnTheLastDaysClaimed) {
+    // The list shows the three days before the next one, and goes no farther than its end.
+    for (const auto& [claimed, scroll] : {std::pair{5, 250.0f}, {10, 833.0f}}) {
+        counters.signinDays = claimed;
+        auto& signin = *DialogManager::Open<SigninDialog>(1);
+        session.Wait(1);
+        EXPECT_FLOAT_EQ(signin.scrollContent->AnchoredPosition().y, scroll) << claimed << " days claimed";
+        DialogManager::Close<SigninDialog>();
+        session.Wait(1);
     }
 }
 
