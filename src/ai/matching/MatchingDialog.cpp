@@ -16,6 +16,7 @@
 #include "engine/draw/Text.h"
 #include "framework/core/Log.h"
 #include "framework/tasks/CoroutineTask.h"
+#include "kit/Labels.h"
 #include "lobby/battlepage/MainDialog_View2.h"
 #include "lobby/dialogs/ToastDialog.h"
 #include "lobby/shell/MainDialog.h"
@@ -83,7 +84,7 @@ void MatchingDialog::OnAppPause(bool paused) {
 void MatchingDialog::ShowPlayer() {
     const UserInfo& user = PlayerData::userInfo();
     playerLvView->SetPlayerLv(user.playerLv);
-    nicknameTxt->SetText(PlayerData::accountInfo().nickname);
+    kit::SetShortened(*nicknameTxt, PlayerData::accountInfo().nickname);
     grailTxt->SetText(std::to_string(user.Grail));
     const std::vector<DiceEnum>& deck = PlayerData::diceBagInfo().CurGroup().items;
     for (size_t slot = 0; slot < deckImgs.size(); ++slot) {

@@ -122,7 +122,7 @@ void RewardDialog::ShowAllItems() {
 
     for (Node* slot : items) slot->SetActive(false);
     items[0]->SetActive(rewardData.goldNum > 0);
-    LabelIn(*items[0], "txtNum").SetText(std::to_string(rewardData.goldNum));
+    LabelIn(*items[0], "txtNum").SetText(Utils::StrOfCount(rewardData.goldNum));
     size_t slot = 0;
     for (const auto& [kind, chips] : rewardData.rewardDic) FillSlot(*items.at(++slot), kind, chips);
 }

@@ -131,7 +131,7 @@ void DiceInfoDialog::ShowButtons() {
     btnUpLv->node.SetActive(isUpgradable);
     btnBaseLv->node.SetActive(infoState == InfoState::ViewOnly || (!isUpgradable && !isComplete));
     const bool showsActions = btnUse->node.IsActiveSelf() || btnUpLv->node.IsActiveSelf();
-    panel->SetSize({panel->Size().x, kPanelHeight - (showsActions ? 0 : kActionsBand)});
+    panel->SetSize({panel->Size().x, kPanelHeight - (showsActions ? 0 : actionsBand)});
     if (!isUpgradable) return;
     txtCost->SetText(std::to_string(disPlayGo->costBean->coinCostLvUp));
     OnBaseLvDown();
@@ -186,8 +186,14 @@ void DiceInfoDialog::FitMarker(Image& marker, const Text& value, const Text& inc
     // The three lie side by side in the row, so their rectangles can be compared in the row's own space.
     const float left = value.node.LocalPosition().x + value.TextRect().max.x + kMarkerClearance;
     const float right = increase.node.LocalPosition().x + increase.TextRect().min.x - kMarkerClearance;
+    // The chevrons are drawn a little larger or smaller so that a whole number of them fills the room, and the strip
+    // never ends on a cut one.
+    const float room = std::max(0.0f, right - left);
+    const float drawn = marker.sprite.Size().x;
+    const float chevron = drawn > 0 ? room / std::max(1.0f, std::round(room / drawn)) : room;
+    if (drawn > 0 && chevron > 0) marker.detailScale = chevron / drawn;
     Node& arrows = marker.node;
-    arrows.SetSize({std::max(0.0f, right - left), arrows.Size().y});
+    arrows.SetSize({room, drawn > 0 ? marker.sprite.Size().y * marker.detailScale : arrows.Size().y});
     arrows.SetLocalPosition({(left + right) / 2, arrows.LocalPosition().y});
 }
 

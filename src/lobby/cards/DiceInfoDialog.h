@@ -25,9 +25,10 @@ public:
 
     enum class InfoState { Owned, Upgradable, ViewOnly };
 
-    // The panel's height with the upgrade and deck buttons, and the band at its foot that they take up.
+    // The panel's height with the upgrade and deck buttons, and the band at its foot that they take up: from the foot
+    // of the preview buttons to the foot of theirs, as the template lays the two rows out.
     static constexpr float kPanelHeight = 1000;
-    static constexpr float kActionsBand = 143;
+    float actionsBand = 0;
 
     Ref<Button> btnClose, btnUse, btnUpLv;
     // Each shows a preview for as long as it is held.

@@ -123,7 +123,7 @@ void PassRewardNode::ShowGift() {
 
     if (IsCurrency()) {
         img->sprite = Gifts::PictureOf(*giftBean);
-        txtNum->SetText(std::to_string(giftBean->Num));
+        txtNum->SetText(Utils::StrOfCount(giftBean->Num));
     } else if (isDice) {
         imgPotion->sprite = Gifts::PictureOf(*giftBean);
         potionNameTxt->SetText(MultiLanguageUtil::Get(giftBean->Name));

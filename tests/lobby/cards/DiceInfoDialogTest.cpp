@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "app/records/PlayerData.h"
@@ -65,6 +67,10 @@ TEST_F(DiceDetailTest, TheArrowsRunBetweenTheFiguresWithoutTouchingThem) {
             EXPECT_GE(span.min.x - InkSpan(*values[row]).second, kClearance) << EnumName(kind) << " row " << row;
             EXPECT_GE(InkSpan(*increases[row]).first - span.max.x, kClearance) << EnumName(kind) << " row " << row;
             EXPECT_GT(span.Size().x, 60) << EnumName(kind) << " row " << row;
+            // The strip holds whole chevrons, and ends on one.
+            const Vec2 chevron = arrows.sprite.Size() * arrows.detailScale;
+            EXPECT_NEAR(std::remainder(arrows.node.Size().x, chevron.x), 0, 0.01f) << EnumName(kind) << " row " << row;
+            EXPECT_NEAR(arrows.node.Size().y, chevron.y, 0.01f) << EnumName(kind) << " row " << row;
         }
     }
     EXPECT_GE(rowsSeen, 6);

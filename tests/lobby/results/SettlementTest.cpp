@@ -5,6 +5,7 @@
 #include "app/tasks/TaskModule.h"
 #include "backend/InProcessTransport.h"
 #include "battle/core/BattleModule.h"
+#include "battle/screens/views/FighterView.h"
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/PVPBattle.h"
 #include "engine/draw/Text.h"
@@ -14,10 +15,12 @@
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/results/PVESettlementDialog.h"
 #include "lobby/results/SettleMentDialog.h"
+#include "lobby/results/UISettlePlayerView.h"
 #include "playtest/driver/BattleMoves.h"
 #include "sdk/local/LocalSocialSdk.h"
 #include "settings/Settings.h"
 #include "support/BattleTest.h"
+#include "support/LongNames.h"
 
 namespace {
 
@@ -208,6 +211,21 @@ TEST_F(SettlementTest, AnAbandonedDuelIsALossWithoutPieces) {
             user.Grail, user.Grail - 100)));
     EXPECT_FALSE(battles.pvpData);
     EXPECT_FALSE(BattleModule::Current());
+}
+
+TEST_F(SettlementTest, TheLongestNamesStayReadableOnTheNameTagsAndTheResult) {
+    for (const LongNames::Case& shown : LongNames::kCases) {
+        Stage({.nickname = std::string(shown.name), .otherNickname = std::string(shown.name)});
+        // Beside the buy button the desk has room for about twelve letters, one short of a name that the game gives.
+        LongNames::ExpectReadable(*Me().view->txtNickname, shown, "the player's desk", false);
+        LongNames::ExpectReadable(*Other().view->txtNickname, shown, "the rival's header");
+        EndDuel(true);
+        const SettleMentDialog& result = *DialogManager::GetDialog<SettleMentDialog>();
+        for (const UISettlePlayerView* card : {&*result.playerUpView, &*result.playerDownView}) {
+            LongNames::ExpectReadable(*card->nicknameTxt, shown, card->node.name);
+        }
+        LeaveResult();
+    }
 }
 
 TEST_F(SettlementTest, CoopPaysForTheFinishedWavesAfterACelebration) {

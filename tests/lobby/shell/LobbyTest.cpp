@@ -4,6 +4,7 @@
 #include "app/config/ConfigHelper.h"
 #include "app/config/Global.h"
 #include "app/network/NetTimeUtil.h"
+#include "ai/matching/MatchingDialog.h"
 #include "app/records/PlayerData.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
@@ -16,7 +17,9 @@
 #include "lobby/settings/UserInfoDialog.h"
 #include "lobby/shell/MainDialog.h"
 #include "lobby/shell/UITopView.h"
+#include "lobby/signin/SigninDialog.h"
 #include "playtest/driver/GameSession.h"
+#include "support/LongNames.h"
 
 namespace {
 
@@ -48,30 +51,37 @@ TEST_F(LobbyTest, TabsTurnThePages) {
 }
 
 TEST_F(LobbyTest, TheLongestNamesStayReadableWhereverTheNameShowsAndShortOnesShowWhole) {
-    // The rename takes 14 characters at most; the last two are the widest such names, which may be cut short.
-    const struct {
-        std::string_view name;
-        bool isShownWhole;
-    } cases[]{{"Pip18d6e1cac2", true}, {"WWWWWWWWWWWWWW", false}, {"骰子骰子骰子骰子骰子骰子骰子", false}};
     auto& profile = *DialogManager::Open<UserInfoDialog>(1);
     session.Wait(0.5);
-    for (const auto& [name, isShownWhole] : cases) {
-        PlayerData::accountInfo().nickname = name;
+    for (const LongNames::Case& shown : LongNames::kCases) {
+        PlayerData::accountInfo().nickname = shown.name;
         UITopView::instance->RefreshName();
         profile.RefreshName();
-        for (const Text* label : {&*UITopView::instance->nicknameTxt, &*profile.txtName, &*profile.nicknameTxt}) {
-            const std::string where = fmt::format("{} in {}", name, label->node.name);
-            EXPECT_GE(label->FittedSize(), kit::kSmall.size) << where;
-            EXPECT_FALSE(label->Overflows()) << where;
-            const std::string& shown = label->GetText();
-            const std::string_view ellipsis = "\u2026";
-            if (isShownWhole || shown == name) {
-                EXPECT_EQ(shown, name) << where;
-            } else {
-                EXPECT_TRUE(shown.ends_with(ellipsis) && name.starts_with(shown.substr(0, shown.size() - ellipsis.size())))
-                    << where << ": " << shown;
-            }
-        }
+        // The search shows the name as it opens, and is left before it finds anyone.
+        auto& matching = *DialogManager::Open<MatchingDialog>(1);
+        session.Wait(0.2);
+        const struct {
+            std::string_view where;
+            const Text& label;
+        } labels[]{{"the top bar", *UITopView::instance->nicknameTxt},
+                   {"the profile", *profile.txtName},
+                   {"the profile", *profile.nicknameTxt},
+                   {"the search", *matching.nicknameTxt}};
+        for (const auto& [where, label] : labels) LongNames::ExpectReadable(label, shown, where);
+        DialogManager::Close<MatchingDialog>();
+        session.Wait(0.2);
+    }
+}
+
+TEST_F(LobbyTest, TheSignInListRestsOnTheLastDaysClaimed) {
+    // The list shows the three days before the next one, and goes no farther than its end.
+    for (const auto& [claimed, scroll] : {std::pair{5, 250.0f}, {10, 833.0f}}) {
+        counters.signinDays = claimed;
+        auto& signin = *DialogManager::Open<SigninDialog>(1);
+        session.Wait(1);
+        EXPECT_FLOAT_EQ(signin.scrollContent->AnchoredPosition().y, scroll) << claimed << " days claimed";
+        DialogManager::Close<SigninDialog>();
+        session.Wait(1);
     }
 }
 

@@ -70,6 +70,8 @@ BattleBase& EnterBattle(GameSession& session, const BattleSetup& setup) {
     const auto record = BattleModule::NewRecord(setup.type);
     DealDeck(record->DownFighter(), setup.deck, setup.level);
     DealDeck(record->UpFighter(), setup.otherDeck, setup.level);
+    if (!setup.nickname.empty()) record->DownFighter().nickname = setup.nickname;
+    if (!setup.otherNickname.empty()) record->UpFighter().nickname = setup.otherNickname;
     BattleModule::Instance().StartFight(record);
     session.WaitUntil([] { return !IsLoading(); }, "the battle to start");
     return *record->controller;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/enums/BattleType.h"
@@ -18,6 +19,9 @@ struct BattleSetup {
     std::vector<DiceEnum> otherDeck;
     // The level of the chosen kinds in the collection; none is put below the level at which its rarity starts.
     int level = 1;
+    // The player's name and the computer's. An empty one stays as the game chooses it.
+    std::string nickname;
+    std::string otherNickname;
 };
 
 // "pvp", "coop" or "practice".

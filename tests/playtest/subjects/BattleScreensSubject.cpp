@@ -8,6 +8,7 @@
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/PVPBattle.h"
 #include "battle/screens/BattleFieldPVEDialog.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "playtest/driver/BattleMoves.h"
 #include "playtest/driver/Battles.h"
@@ -125,12 +126,19 @@ void ExpectLabel(GameSession& session, ScriptLine& line) {
     if (shown != line.Rest()) throw PlaytestError(fmt::format("it reads \"{}\"", shown));
 }
 
+// The name of the sprite that an image shows.
+void ExpectPicture(GameSession& session, ScriptLine& line) {
+    const std::string shown(session.Require(line.Word()).Require<Image>().sprite.Name());
+    if (shown != line.Rest()) throw PlaytestError(fmt::format("it pictures \"{}\"", shown));
+}
+
 }  // namespace
 
 void AddBattleScreensSubject(Playbook& book) {
     book.AddCommands({
         {"merge", "", MergeDice},
         {"reads", "NODE TEXT", ExpectLabel},
+        {"pictures", "NODE SPRITE", ExpectPicture},
         {"sp", "AMOUNT", [](GameSession&, ScriptLine& line) { Me().UpdateSPBalance(static_cast<int>(line.Number())); }},
     });
     book.AddStops({

@@ -1,5 +1,7 @@
 #include "lobby/cards/templates/CardTemplates.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/animation/Animator.h"
@@ -121,6 +123,15 @@ ButtonLongPress& AddPreviewButton(Node& row, std::string name, kit::Art icon, Te
         .node.Add<ButtonLongPress>();
 }
 
+// The lowest edge of a row's buttons, in the panel's space.
+float FootOfRow(const Node& row) {
+    float foot = row.LocalPosition().y;
+    for (const Node* button : row.Children()) {
+        foot = std::min(foot, row.LocalPosition().y + button->LocalPosition().y - button->Size().y / 2);
+    }
+    return foot;
+}
+
 // Hangs what lies on the panel from its top edge, and what hangs below it from its foot, so that each stays in place
 // when the panel's height changes.
 void PinToEdges(Node& panel) {
@@ -164,6 +175,7 @@ void BuildDiceInfoDialog(Node& root) {
     dialog.btnUpLv = upgrade.button;
     dialog.txtCost = upgrade.price;
     dialog.btnUse = kit::Button(actions, "btnUse", {}, kit::kNeutral.Sized({296, 116}), TextId::UseDie);
+    dialog.actionsBand = FootOfRow(previews) - FootOfRow(actions);
     PinToEdges(panel);
 }
 
