@@ -20,13 +20,14 @@ struct Case {
 // The last two are the widest such names, which may be cut short.
 inline constexpr Case kCases[]{{"Pip18d6e1cac2", true}, {"WWWWWWWWWWWWWW", false}, {"骰子骰子骰子骰子骰子骰子骰子", false}};
 
-// The label shows the name at the small print's size or larger, within its box, and whole or cut short with an
-// ellipsis. A label too narrow for the names that the game gives may cut those short as well.
-inline void ExpectReadable(const Text& label, const Case& shown, std::string_view where, bool holdsGivenNames = true) {
+// The label shows the name at `leastSize` (the small print's, unless a narrow label says otherwise) or larger, within
+// its box, and whole or cut short with an ellipsis; a name that the game gives is always whole.
+inline void ExpectReadable(const Text& label, const Case& shown, std::string_view where,
+                           float leastSize = kit::kSmall.size) {
     const std::string_view name = shown.name;
-    const bool isShownWhole = shown.isShownWhole && holdsGivenNames;
+    const bool isShownWhole = shown.isShownWhole;
     const std::string context = fmt::format("{} in {} of {}", name, label.node.name, where);
-    EXPECT_GE(label.FittedSize(), kit::kSmall.size) << context;
+    EXPECT_GE(label.FittedSize(), leastSize) << context;
     EXPECT_FALSE(label.Overflows()) << context;
     const std::string& text = label.GetText();
     const std::string_view ellipsis = "\u2026";

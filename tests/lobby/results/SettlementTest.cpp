@@ -216,9 +216,10 @@ TEST_F(SettlementTest, AnAbandonedDuelIsALossWithoutPieces) {
 TEST_F(SettlementTest, TheLongestNamesStayReadableOnTheNameTagsAndTheResult) {
     for (const LongNames::Case& shown : LongNames::kCases) {
         Stage({.nickname = std::string(shown.name), .otherNickname = std::string(shown.name)});
-        // Beside the buy button the desk has room for about twelve letters, one short of a name that the game gives.
-        LongNames::ExpectReadable(*Me().view->txtNickname, shown, "the player's desk", false);
-        LongNames::ExpectReadable(*Other().view->txtNickname, shown, "the rival's header");
+        // The player's desk beside the buy button and the rival's header.
+        for (const Fighter* side : {&Me(), &Other()}) {
+            LongNames::ExpectReadable(*side->view->txtNickname, shown, side->view->node.name, FighterView::kLeastNameSize);
+        }
         EndDuel(true);
         const SettleMentDialog& result = *DialogManager::GetDialog<SettleMentDialog>();
         for (const UISettlePlayerView* card : {&*result.playerUpView, &*result.playerDownView}) {

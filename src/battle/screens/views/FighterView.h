@@ -16,6 +16,9 @@ class FighterView : public Component {
 public:
     // The ways in which a segment of the lane may run.
     static constexpr int kDirUp = 0, kDirRight = 1, kDirDown = 2, kDirLeft = 3;
+    // The name tag beside the buy button is narrow: a little under the small print it still reads at a glance, and
+    // holds the names that the game gives whole.
+    static constexpr float kLeastNameSize = 20;
 
     Ref<Fighter> host;
     Ref<DiceContent> diceContent;
