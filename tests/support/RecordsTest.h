@@ -1,7 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "app/records/PlayerData.h"
+#include "app/serialize/SerializeUtil.h"
 #include "support/DialogTest.h"
+
+// What the store keeps of a new record of `Record` once `change` has been made to it.
+template <class Record>
+std::string StoredText(const auto& change) {
+    Record record;
+    change(record);
+    return SerializeUtil::SerializeToString(record);
+}
 
 // Makes the player one who is done with the tutorial and has battled enough to be set tasks.
 inline void MakeVeteran() {

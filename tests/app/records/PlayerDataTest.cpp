@@ -24,13 +24,6 @@ namespace {
 using PlayerDataTest = EngineTest;
 
 template <class Record>
-std::string StoredText(const auto& change) {
-    Record record;
-    change(record);
-    return SerializeUtil::SerializeToString(record);
-}
-
-template <class Record>
 Record StoredRecord() {
     return SerializeUtil::DeserializeString<Record>(Preferences::GetString(Record::Instance().PrefsKey()));
 }

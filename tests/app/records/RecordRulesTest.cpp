@@ -166,23 +166,16 @@ namespace {
 // Starts without having touched the records, so that a test can first put something in the store.
 using MendOnLoadTest = EngineTest;
 
-template <class Record>
-std::string SpoiledText(const auto& change) {
-    Record record;
-    change(record);
-    return SerializeUtil::SerializeToString(record);
-}
-
 }  // namespace
 
 TEST_F(MendOnLoadTest, AMendedRecordIsWrittenBackAndItsOldTextKeptAside) {
-    const std::string spoiled = SpoiledText<UserInfo>([](UserInfo& user) {
+    const std::string spoiled = StoredText<UserInfo>([](UserInfo& user) {
         user.Gold = -5;
         user.Diamond = 12;
         user.playerLv = 0;
         user.VipPass[69] = static_cast<PassNodeState>(3);
     });
-    const std::string sound = SpoiledText<SettingInfo>([](SettingInfo&) {});
+    const std::string sound = StoredText<SettingInfo>([](SettingInfo&) {});
     Preferences::SetString("PDI_UserInfo", spoiled);
     Preferences::SetString("PDI_SettingInfo", sound);
 
@@ -209,7 +202,7 @@ TEST_F(MendOnLoadTest, AMendedRecordIsWrittenBackAndItsOldTextKeptAside) {
 }
 
 TEST_F(MendOnLoadTest, TasksAndTestGroupsThatThisVersionLacksAreDroppedOrDrawnAgain) {
-    Preferences::SetString("PDI_TaskInfo", SpoiledText<TaskInfo>([](TaskInfo& tasks) {
+    Preferences::SetString("PDI_TaskInfo", StoredText<TaskInfo>([](TaskInfo& tasks) {
                                for (const int type : {100, 999, 200}) {
                                    auto task = std::make_shared<Task>();
                                    task->cell.id = type;
@@ -217,7 +210,7 @@ TEST_F(MendOnLoadTest, TasksAndTestGroupsThatThisVersionLacksAreDroppedOrDrawnAg
                                    tasks.dailyTasks.push_back(task);
                                }
                            }));
-    Preferences::SetString("PDI_ABTestInfo", SpoiledText<ABTestInfo>([](ABTestInfo& tests) {
+    Preferences::SetString("PDI_ABTestInfo", StoredText<ABTestInfo>([](ABTestInfo& tests) {
                                tests.Fields([](std::string_view, auto& cache) {
                                    cache[ABTestType::AB_GuidePlan] = static_cast<ABTestState>(9);
                                });
