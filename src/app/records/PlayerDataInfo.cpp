@@ -48,18 +48,20 @@ bool PlayerDataInfoBase::DoLoad(const std::string& key) {
     const std::string text = Preferences::GetString(key);
     try {
         Decode(text);
-        isMended = false;
-        CheckValue();
-        if (isMended) {
-            Preferences::SetString(BackupKey(key), text);
-            Save();
-        }
-        return true;
     } catch (const std::exception& error) {
         ReportRecordError("Load", key, error);
         Preferences::SetString(BackupKey(key), text);
         return false;
     }
+    // A check that cannot read the tables it measures by says nothing of the record: that is a broken install, and
+    // the player's record stays as it was stored rather than being set aside for a new one.
+    isMended = false;
+    const bool isChecked = Faults::Guard(fmt::format("checking {}", key), [this] { CheckValue(); });
+    if (isChecked && isMended) {
+        Preferences::SetString(BackupKey(key), text);
+        Save();
+    }
+    return true;
 }
 
 void PlayerDataInfoBase::ReportMended(const RecordCheck& check) {

@@ -9,13 +9,17 @@
 #include "app/shop/ShopModule.h"
 #include "app/tasks/TaskModule.h"
 #include "battle/modes/rounds/RoundBattleData.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Files.h"
+#include "engine/core/Resources.h"
 #include "engine/storage/Preferences.h"
 #include "support/EventLog.h"
 #include "support/LogCapture.h"
 #include "support/RecordsTest.h"
+#include "support/TemporaryResources.h"
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
@@ -99,6 +103,21 @@ TEST_F(PlayerDataTest, ADamagedRecordCostsOnlyItselfAndIsKeptAside) {
         EXPECT_EQ(Preferences::GetString(PlayerDataInfoBase::BackupKey(key), "none"), text);
         EXPECT_NE(Preferences::GetString(key), text);
     }
+}
+
+TEST_F(PlayerDataTest, ARecordIsKeptAsStoredWhenTheTablesThatCheckItCannotBeRead) {
+    const TemporaryResources resources(Resources::Root());
+    resources.Write("Config/Bean/PassRewardBean", "damaged");
+    const std::string user = StoredText<UserInfo>([](auto& info) {
+        info.Gold = 77;
+        info.Diamond = -5;
+    });
+    Preferences::SetString("PDI_UserInfo", user);
+
+    EXPECT_EQ(PlayerData::userInfo().Gold, 77);
+    EXPECT_EQ(Preferences::GetString("PDI_UserInfo"), user);
+    EXPECT_FALSE(Preferences::HasKey(PlayerDataInfoBase::BackupKey("PDI_UserInfo")));
+    EXPECT_THAT(Faults::Take(), Contains(HasSubstr("PassRewardBean")));
 }
 
 TEST_F(PlayerDataTest, TheRecordsOfAnOldVersionAreBroughtUpToDate) {
