@@ -50,6 +50,11 @@ void SetShortened(Text& text, std::string_view words) {
     }
 }
 
+Text& HoldsNames(Text& label, float leastSize) {
+    label.minSize = leastSize;
+    return label;
+}
+
 Text& Ribbon(Node& parent, Vec2 position, float width, Caption caption, Hue hue) {
     constexpr float kHeight = 100, kEndWidth = 56;
     // The ends hang lower than the face that carries the words.

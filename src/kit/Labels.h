@@ -21,6 +21,9 @@ Text& Paragraph(Node& panel, Vec2 position, Caption caption);
 // Sets a name or other words that the player chose, which may be longer than any label expects. Rather than shrink
 // below the label's smallest size, they are cut short and end in an ellipsis.
 void SetShortened(Text& text, std::string_view words);
+// Readies a label for players' names, set through SetShortened: a long name shrinks no further than `leastSize`, the
+// small print's unless a narrow label needs a little less, and is cut short beyond that.
+Text& HoldsNames(Text& label, float leastSize = kSmall.size);
 
 // A banner with folded ends, for a title. The banner is the parent of the text's node.
 Text& Ribbon(Node& parent, Vec2 position, float width, Caption caption, Hue hue = Hue::Orange);

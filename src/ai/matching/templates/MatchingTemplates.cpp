@@ -57,9 +57,7 @@ void AddOwnCard(Node& content, MatchingDialog& dialog) {
     constexpr float kDeckPitch = 118;
     Node& card = kit::Tray(content, "OwnCard", {0, -318}, {670, 272}).node;
     dialog.playerLvView = AddPlayerLvView(card, {-268, 74}, 80);
-    dialog.nicknameTxt = kit::Label(card, "nicknameTxt", {-214, 74}, 320, {}, kit::kHeading.Left());
-    // A long name shrinks no further than the game's small print, and is cut short beyond that.
-    dialog.nicknameTxt->minSize = kit::kSmall.size;
+    dialog.nicknameTxt = kit::HoldsNames(kit::Label(card, "nicknameTxt", {-214, 74}, 320, {}, kit::kHeading.Left()));
     dialog.grailTxt = kit::Pill(card, "grail", {222, 74}, 170, "trophy").text;
     Node& well = kit::Well(card, "Deck", {0, -46}, {622, 136}).node;
     for (int slot = 0; slot < DiceGroup::kSize; ++slot) {

@@ -13,9 +13,9 @@ namespace {
 
 void AddNameTag(Node& panel, Vec2 position, float nameWidth, FighterView& side) {
     side.playerLvView = AddPlayerLvView(panel, position, 60);
-    side.txtNickname = kit::Label(panel, "txtNickname", position + Vec2{38, 0}, nameWidth, {}, kit::kBody.Left());
-    // A long name shrinks only so far, and is cut short beyond that.
-    side.txtNickname->minSize = FighterView::kLeastNameSize;
+    side.txtNickname =
+        kit::HoldsNames(kit::Label(panel, "txtNickname", position + Vec2{38, 0}, nameWidth, {}, kit::kBody.Left()),
+                        FighterView::kLeastNameSize);
 }
 
 UIBattleDiceUpgradeView& AddDeckBadge(Node& parent, std::string name, Vec2 position, float side, float levelY) {

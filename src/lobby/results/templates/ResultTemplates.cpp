@@ -65,9 +65,7 @@ UISettlePlayerView& AddPlayerCard(Node& parent, std::string name, float y, kit::
     Node& card = face.node;
     auto& view = card.Add<UISettlePlayerView>();
     view.playerLvView = AddPlayerLvView(card, {-290, 64}, 68);
-    view.nicknameTxt = kit::Label(card, "nicknameTxt", {-246, 64}, 262, {}, kit::kHeading.Left());
-    // A long name shrinks no further than the game's small print, and is cut short beyond that.
-    view.nicknameTxt->minSize = kit::kSmall.size;
+    view.nicknameTxt = kit::HoldsNames(kit::Label(card, "nicknameTxt", {-246, 64}, 262, {}, kit::kHeading.Left()));
     kit::Label(card, "WinRate", {84, 82}, 110, TextId::WinRateNote, kit::kSmall.Sized(19));
     view.winSclTxt = kit::Label(card, "winSclTxt", {84, 52}, 110, {}, kit::kBody);
     view.grailTxt = kit::Pill(card, "Trophies", {240, 64}, 160, "trophy").text;

@@ -104,9 +104,7 @@ void AddNamePlate(UserInfoDialog& dialog, Node& panel) {
     Node& plate = kit::Well(panel, "NamePlate", {0, 280}, {620, 160}).node;
     kit::Icon(plate, "Mascot", {-228, 4}, "mascot_happy", 150).node.Add<kit::Bob>(Vec2{0, 6});
     kit::Label(plate, "Label", {-146, 30}, 240, TextId::ProfileName, kit::kNote.Left());
-    dialog.txtName = kit::Label(plate, "txtName", {-146, -14}, 262, {}, kit::kHeading.Left());
-    // A long name shrinks no further than the game's small print, and is cut short beyond that.
-    dialog.txtName->minSize = kit::kSmall.size;
+    dialog.txtName = kit::HoldsNames(kit::Label(plate, "txtName", {-146, -14}, 262, {}, kit::kHeading.Left()));
     const auto rename = AddRenameButton(plate, "btnChange", {210, 0}, {168, 108});
     dialog.btnChange = rename.button;
     dialog.objectFree = rename.free;
@@ -147,8 +145,7 @@ Text& AddStatTile(Node& grid, std::string name, kit::Art icon, TextId label) {
 void BuildUserInfoDialog(Node& root) {
     auto& dialog = AddPopUp<UserInfoDialog>(root);
     Node& panel = kit::Panel(root, {690, 870}, {}, kit::Hue::Teal);
-    dialog.nicknameTxt = kit::TitleOf(panel);
-    dialog.nicknameTxt->minSize = kit::kSmall.size;
+    dialog.nicknameTxt = kit::HoldsNames(kit::TitleOf(panel));
     dialog.closeBtn = kit::CloseButton(panel, "closeBtn");
     dialog.backBtns = {dialog.closeBtn};
     AddNamePlate(dialog, panel);

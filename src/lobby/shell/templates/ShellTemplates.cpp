@@ -51,9 +51,8 @@ Node& AddEdgeBar(Node& content, std::string name, float side) {
 void AddNamePlate(UITopView& top) {
     Node& plate = top.node.AddChild("btnPlayer", {-224, 2}, {286, 100});
     top.btnPlayer = kit::Tappable(plate);
-    top.nicknameTxt = kit::Label(plate, "nicknameTxt", {-42, 23}, 176, {}, kit::kBody.Sized(26).Left());
-    // A long name shrinks no further than the game's small print, and is cut short beyond that.
-    top.nicknameTxt->minSize = kit::kSmall.size;
+    top.nicknameTxt =
+        kit::HoldsNames(kit::Label(plate, "nicknameTxt", {-42, 23}, 176, {}, kit::kBody.Sized(26).Left()));
     const auto bar = kit::Bar(plate, "grailSld", {56, -20}, {160, 34}, kit::Hue::Yellow);
     top.grailSld = bar.slider;
     top.grailNumTxt = bar.label;
