@@ -18,13 +18,15 @@ bool IsDiskFull(sqlite3* connection, int code) {
            ((code & 0xff) == SQLITE_IOERR && connection && sqlite3_system_errno(connection) == ENOSPC);
 }
 
+DatabaseError DiskFull(const std::filesystem::path& file) {
+    return DatabaseError(fmt::format("the disk that holds {} is full", file.parent_path().string()), false, true);
+}
+
 int CheckSqlite(sqlite3* connection, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
     const char* file = sqlite3_db_filename(connection, "main");
     const std::filesystem::path path = file && *file ? file : "database";
-    if (IsDiskFull(connection, code)) {
-        throw DatabaseError(fmt::format("the disk that holds {} is full", path.parent_path().string()), false, true);
-    }
+    if (IsDiskFull(connection, code)) throw DiskFull(path);
     throw DatabaseError(fmt::format("{}: {}", path.string(), sqlite3_errmsg(connection)),
                         code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
 }
@@ -36,9 +38,7 @@ int CheckSqlite(sqlite3_stmt* statement, int code) {
 // SQLite would make the file readable by all; its journals take the permissions of the file.
 void CreateOwnerOnly(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0 && errno == ENOSPC) {
-        throw DatabaseError(fmt::format("the disk that holds {} is full", file.parent_path().string()), false, true);
-    }
+    if (descriptor < 0 && errno == ENOSPC) throw DiskFull(file);
     if (descriptor < 0) {
         throw DatabaseError(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)), false);
     }
