@@ -180,6 +180,8 @@ TEST_F(CloudSaveTest, AnUnsoundCopyChangesNothingAndEndsTheUploads) {
         {"/PotionsBag/DICE_FROM_THE_FUTURE", {{"type", 57}}},
         {"/PotionsBag/DICE_ROLL_WOOD", {{"type", 56}}},
         {"/shopProgress/dscs", {{{"gridId", 1}}, nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {"/UsrName", std::string(300, 'x')},
+        {"/FacebookId", std::string(300, 'f')},
     };
     for (const auto& [place, value] : cases) {
         Document copy = sound;

@@ -1,6 +1,7 @@
 #include "app/records/DeviceInfo.h"
 
 #include "app/launch/AndroidNative.h"
+#include "app/records/RecordRules.h"
 #include "engine/core/Console.h"
 #include "engine/crypto/Guid.h"
 
@@ -35,4 +36,12 @@ void DeviceInfo::Refresh(Action<> onFinish) {
     const bool isAsking = idfa.empty() && AndroidNative::RequestAdvertisingId({kUnowned, onAnswer});
     if (!isAsking) onFinish();
     Save();
+}
+
+// The login sends both ids, and a server refuses one far longer than any SDK gives; an emptied one is asked for again.
+void DeviceInfo::CheckValue() {
+    RecordCheck check(PrefsKey());
+    RecordRules::CheckSentId(af_id, "af_id", check);
+    RecordRules::CheckSentId(idfa, "idfa", check);
+    ReportMended(check);
 }

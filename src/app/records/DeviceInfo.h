@@ -33,4 +33,7 @@ public:
         field("imei", imei);
         field("android_id", android_id);
     }
+
+private:
+    void CheckValue() override;
 };

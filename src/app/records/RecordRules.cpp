@@ -10,11 +10,18 @@
 #include "app/config/GameConfig.h"
 #include "app/config/beans/ItemListBean.h"
 #include "app/dice/DiceModule.h"
+#include "app/records/AccountInfo.h"
 #include "app/records/DiceBagInfo.h"
 #include "engine/core/EnumNames.h"
+#include "framework/text/StringExtension.h"
 #include "lobby/guide/GuideStep.h"
 
 namespace {
+
+// The game server takes no longer text in a field of a request.
+constexpr size_t kLongestSentText = 256;
+// No character of UTF-8 takes more.
+constexpr size_t kMaxCharacterBytes = 4;
 
 constexpr std::array kStarterDeck = {DiceEnum::DICE_FIRE, DiceEnum::DICE_ELECT, DiceEnum::DICE_WIND, DiceEnum::DICE_ICE,
                                      DiceEnum::DICE_BROKEN};
@@ -169,6 +176,22 @@ void CheckCollection(Collection& items, std::vector<DiceGroup>& groups, int& cur
     for (int deckIdx = 0; deckIdx < std::ssize(groups); ++deckIdx) CheckDeck(items, groups[deckIdx], deckIdx, check);
     const bool isIndexInRange = curGroupIdx >= 0 && curGroupIdx < DiceBagInfo::kGroupCount;
     if (!check.Holds(isIndexInRange, "a deck index out of range: {}", curGroupIdx)) curGroupIdx = 0;
+}
+
+void CheckNickname(std::string& nickname, RecordCheck& check) {
+    constexpr int kLongest = AccountInfo::kLongestNickname;
+    const int length = StringExtension::Length(nickname);
+    if (length <= kLongest && nickname.size() <= kLongest * kMaxCharacterBytes) return;
+    const size_t bytes = nickname.size();
+    nickname = StringExtension::Cut(nickname, kLongest);
+    if (nickname.size() > kLongest * kMaxCharacterBytes) nickname = AccountInfo::NewNickname();
+    check.Holds(false, "a nickname longer than the rename takes: {} characters in {} bytes", length, bytes);
+}
+
+void CheckSentId(std::string& id, std::string_view name, RecordCheck& check) {
+    if (!check.Holds(id.size() <= kLongestSentText, "an id too long to send: {} of {} bytes", name, id.size())) {
+        id.clear();
+    }
 }
 
 void CheckShopCells(ShopInfo::Cells& cells, RecordCheck& check) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/dice/DiceGroup.h"
@@ -55,6 +57,13 @@ void CheckCounters(const CounterFields& counters, RecordCheck& check);
 // kinds to a collection too small for a deck, and makes each of the three decks five distinct owned kinds: a kind that
 // does not fit its slot gives way to one of the starting deck, or failing that to another owned kind.
 void CheckCollection(Collection& items, std::vector<DiceGroup>& groups, int& curGroupIdx, RecordCheck& check);
+// A nickname longer than the rename takes is cut to its first characters; one whose characters are not text at all
+// gives way to a new name, as a new player gets.
+void CheckNickname(std::string& nickname, RecordCheck& check);
+// An id that the game sends to its servers and that is longer than the game server takes: no device or sign-in gives
+// one, and every login would be refused. It is emptied, so that it is asked for again.
+void CheckSentId(std::string& id, std::string_view name, RecordCheck& check);
+
 // Offers of a kind, a price, a die or a chest that this version does not have. Today's offers are then dropped
 // altogether, so that the shop rolls a whole new set.
 void CheckShopCells(ShopInfo::Cells& cells, RecordCheck& check);

@@ -24,4 +24,7 @@ public:
         field("authorization", authorization);
         field("facebookID", facebookID);
     }
+
+private:
+    void CheckValue() override;
 };

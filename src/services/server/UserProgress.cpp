@@ -82,6 +82,8 @@ void UserProgress::Mend(RecordCheck& check) {
                             .VipPass = ChargeAwards},
                            check);
     RecordRules::CheckCounters({.GuideStepID = GuidIds, .pieceBoxOpenTimes = MetalOpenCnt}, check);
+    RecordRules::CheckNickname(UsrName, check);
+    RecordRules::CheckSentId(FacebookId, "FacebookId", check);
     RecordRules::CheckCollection(PotionsBag, PotionFormation, FormationId, check);
     if (HasShop()) RecordRules::CheckShopCells(shopProgress.dscs, check);
 }

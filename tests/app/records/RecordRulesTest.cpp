@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +8,7 @@
 #include "app/records/RecordRules.h"
 #include "app/serialize/SerializeUtil.h"
 #include "engine/storage/Preferences.h"
+#include "framework/text/StringExtension.h"
 #include "lobby/guide/GuideStep.h"
 #include "support/LogCapture.h"
 #include "support/RecordsTest.h"
@@ -159,6 +161,45 @@ TEST_F(RecordRulesTest, ATutorialStepThatIsNoStepGoesBackToTheStartOfItsChapter)
     RecordRules::CheckCounters({.GuideStepID = step, .pieceBoxOpenTimes = opened}, check);
     EXPECT_EQ(opened, 0);
     EXPECT_THAT(check.Findings(), ElementsAre("a negative count of chests opened: -4"));
+}
+
+TEST_F(RecordRulesTest, ANameOrAnIdTooLongToSendIsCutOrAskedForAgain) {
+    const std::string kana = "さいころの王さまさいころの王さま";
+    struct Case {
+        std::string name;
+        // Empty for a new name.
+        std::optional<std::string> mended;
+    };
+    const Case cases[] = {
+        {"Ada", "Ada"},
+        {"", ""},
+        {std::string(14, 'x'), std::string(14, 'x')},
+        {std::string(15, 'x'), std::string(14, 'x')},
+        {std::string(300, 'x'), std::string(14, 'x')},
+        {kana, StringExtension::Cut(kana, 14)},
+        // One lead byte and its run of continuations would count as one character, yet it is no text.
+        {"\xC3" + std::string(300, '\x80'), std::nullopt},
+    };
+    for (const Case& test : cases) {
+        std::string name = test.name;
+        RecordCheck check("test");
+        RecordRules::CheckNickname(name, check);
+        if (!test.mended) {
+            EXPECT_THAT(name, testing::StartsWith("Pip")) << test.name.size();
+            EXPECT_EQ(StringExtension::Length(name), 13);
+        } else {
+            EXPECT_EQ(name, *test.mended) << test.name;
+        }
+        EXPECT_EQ(check.IsClean(), name == test.name) << test.name;
+    }
+
+    for (const size_t bytes : {0, 36, 256, 257, 3000}) {
+        std::string id(bytes, 'a');
+        RecordCheck check("test");
+        RecordRules::CheckSentId(id, "af_id", check);
+        EXPECT_EQ(id.size(), bytes <= 256 ? bytes : 0) << bytes;
+        EXPECT_EQ(check.IsClean(), bytes <= 256) << bytes;
+    }
 }
 
 namespace {

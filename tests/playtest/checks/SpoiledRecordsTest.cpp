@@ -36,7 +36,19 @@ void StoreSpoiledRecords() {
     counters.pieceBoxOpenTimes = -3;
     // Beyond the sign-in table, but the game can use that: every day is collected.
     counters.signinDays = 200;
+    counters.IsFacebookLogin = true;
     Store(counters);
+
+    // Each would be refused by the server at every login, so the launch would never end.
+    AccountInfo account;
+    account.nickname = std::string(300, 'x');
+    Store(account);
+    DeviceInfo device;
+    device.af_id = std::string(3000, 'a');
+    Store(device);
+    ServerInfo server;
+    server.facebookID = std::string(300, 'f');
+    Store(server);
 
     DiceBagInfo bag;
     for (const DiceEnum kind :
@@ -160,10 +172,18 @@ TEST(SpoiledRecordsTest, TheLobbyTheCollectionAndADuelGoOnWithWhatIsLeft) {
     EXPECT_EQ(counters.GuideStepID, GameConfig::GUIDE_ID_FINISH);
     EXPECT_EQ(counters.pieceBoxOpenTimes, 0);
     EXPECT_EQ(counters.signinDays, 200);
+    EXPECT_FALSE(counters.IsFacebookLogin);
+    EXPECT_EQ(PlayerData::accountInfo().nickname, std::string(AccountInfo::kLongestNickname, 'x'));
+    EXPECT_THAT(PlayerData::deviceInfo().af_id, testing::SizeIs(testing::AllOf(testing::Gt(0), testing::Lt(100))));
+    EXPECT_EQ(PlayerData::serverInfo().facebookID, "");
     EXPECT_FALSE(PlayerData::battleInfo().pveData && !IsEnumerator(PlayerData::battleInfo().pveData->state));
     ASSERT_EQ(PlayerData::taskInfo().dailyTasks.size(), 1u);
     EXPECT_EQ(PlayerData::taskInfo().dailyTasks[0]->cell.id, 100);
-    EXPECT_NE(PlayerData::abTestInfo().GetABTestState(ABTestType::AB_GuidePlan), static_cast<ABTestState>(9));
+    // As the record holds it: that test is over, and the game gives its first group whatever the record holds.
+    ABTestState guideGroup{};
+    PlayerData::abTestInfo().Fields(
+        [&](std::string_view, auto& cache) { guideGroup = cache.at(ABTestType::AB_GuidePlan); });
+    EXPECT_THAT(guideGroup, testing::AnyOf(ABTestState::A, ABTestState::B));
 
     // Each finding says what was dropped or mended, and from which record.
     const std::string reports = CrashReports();
@@ -201,6 +221,10 @@ TEST(SpoiledRecordsTest, TheLobbyTheCollectionAndADuelGoOnWithWhatIsLeft) {
         {"CounterInfo", fmt::format("a tutorial step that is no step: {}, now {}", GameConfig::GUIDE_ID_FINISH + 1,
                                     GameConfig::GUIDE_ID_FINISH)},
         {"CounterInfo", "a negative count of chests opened: -3"},
+        {"CounterInfo", "a link to a sign-in that the account does not hold"},
+        {"AccountInfo", "a nickname longer than the rename takes: 300 characters in 300 bytes"},
+        {"DeviceInfo", "an id too long to send: af_id of 3000 bytes"},
+        {"ServerInfo", "an id too long to send: facebookID of 300 bytes"},
     };
     for (const auto& [record, finding] : findings) {
         EXPECT_THAT(reports, HasSubstr(fmt::format("key:PDI_{}: {}", record, finding)));

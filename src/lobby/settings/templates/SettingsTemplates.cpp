@@ -1,5 +1,6 @@
 #include "lobby/settings/templates/SettingsTemplates.h"
 
+#include "app/records/AccountInfo.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/LinearLayout.h"
 #include "kit/Kit.h"
@@ -12,8 +13,6 @@
 #include "lobby/shell/templates/ShellTemplates.h"
 
 namespace {
-
-constexpr int kLongestName = 14;
 
 template <class T>
 T& AddPopUp(Node& root) {
@@ -170,7 +169,7 @@ void BuildChangeNameDialog(Node& root) {
     kit::Label(panel, "Prompt", {0, 40}, 540, TextId::RenamePrompt);
 
     dialog.inputField = kit::TextField(panel, "inputField", {-48, -50}, 440, TextId::RenamePlaceholder);
-    dialog.inputField->characterLimit = kLongestName;
+    dialog.inputField->characterLimit = AccountInfo::kLongestNickname;
     dialog.btnRandom = kit::IconButton(panel, "btnRandom", {228, -50}, "die", kit::kNeutral.Sized({86, 86}));
     const auto confirm = AddRenameButton(panel, "btnConfirm", {0, -200}, {300, 124});
     dialog.btnConfirm = confirm.button;
