@@ -62,12 +62,12 @@ Payload DescribeAccount(GameStore& store, UserId user, std::string_view token) {
 // linking the social sign-in again. An unknown token is no error: it is what every install holds after the server has
 // lost its data, and refusing it would lock the player out for good.
 Payload LogIn(GameStore& store, const Caller& caller, const Payload& fields) {
-    const std::string installId = FilledField(fields, "appsflyer_id");
+    // Checked as every field is, though no account depends on it.
+    FilledField(fields, "appsflyer_id");
     const std::string socialId = TextField(fields, "facebook_id");
     const UserId user = caller.user ? *caller.user : store.CreateAccount();
     // Such an install believes that it is still linked, and offers no way to link again.
     if (!caller.user && !socialId.empty()) store.BindSocialId(socialId, user);
-    store.AssignInstall(installId, user);
     store.SetNickname(user, TextField(fields, "nickname"));
     return DescribeAccount(store, user, caller.user ? std::string(caller.token) : store.IssueToken(user));
 }

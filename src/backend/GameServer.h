@@ -20,10 +20,12 @@ public:
     std::optional<HttpResponse> Answer(const Call& call);
 
 private:
-    HttpResponse Run(const GameOperation& operation, const Call& call);
+    HttpResponse Run(const GameOperation& operation, const Call& call, UserId signer);
+    // The user for whom the call is signed, or nothing when its signature is wrong.
+    std::optional<UserId> Signer(const GameOperation& operation, const Call& call) const;
     nlohmann::ordered_json ReadFields(const Call& call) const;
-    HttpResponse Seal(const Call& call, nlohmann::ordered_json envelope, const nlohmann::ordered_json& payload) const;
-    std::string Sign(const Call& call, const HttpFields& sortedFields) const;
+    HttpResponse Seal(UserId signer, nlohmann::ordered_json envelope, const nlohmann::ordered_json& payload) const;
+    std::string Sign(UserId signer, const HttpFields& sortedFields) const;
 
     Aes cipher;
     std::string signingSalt;

@@ -16,7 +16,7 @@ constexpr size_t kTokenSecretBytes = 32;
 constexpr const char* kGameStoreSchema = R"(
 CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, nickname TEXT DEFAULT '', progress TEXT DEFAULT '');
 CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS installs (id TEXT PRIMARY KEY, account INTEGER NOT NULL);
+DROP TABLE IF EXISTS installs;
 CREATE TABLE IF NOT EXISTS social_ids (id TEXT PRIMARY KEY, account INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS opponents (id INTEGER PRIMARY KEY, dices TEXT, dice_levels TEXT, crit_min REAL,
     crit_max REAL, trophies INTEGER, wins INTEGER, losses INTEGER, mistake_rate INTEGER, operate_time REAL);
@@ -71,10 +71,6 @@ std::optional<UserId> GameStore::FindByToken(std::string_view token) {
 
 std::optional<UserId> GameStore::FindBySocialId(std::string_view socialId) {
     return FirstUser(database.Query("SELECT account FROM social_ids WHERE id = ?", socialId));
-}
-
-void GameStore::AssignInstall(std::string_view installId, UserId user) {
-    database.Run("INSERT OR IGNORE INTO installs VALUES (?, ?)", installId, user);
 }
 
 void GameStore::BindSocialId(std::string_view socialId, UserId user) {

@@ -24,7 +24,7 @@ struct ReportedOpponent {
     double operateTime = 0;
 };
 
-// What the game server remembers: accounts, the tokens, installs and social ids that lead to them, and opponents.
+// What the game server remembers: accounts, the tokens and social ids that lead to them, and opponents.
 class GameStore {
 public:
     explicit GameStore(const std::filesystem::path& file);
@@ -44,8 +44,7 @@ public:
 
     std::optional<UserId> FindByToken(std::string_view token);
     std::optional<UserId> FindBySocialId(std::string_view socialId);
-    // An id that has an owner keeps that owner: one account cannot claim another's install or social id.
-    void AssignInstall(std::string_view installId, UserId user);
+    // A social id that has an owner keeps that owner: one account cannot claim another's.
     void BindSocialId(std::string_view socialId, UserId user);
 
     // Adds one battle to the opponent's record.

@@ -4,7 +4,6 @@
 
 #include "backend/BackendServer.h"
 #include "engine/core/Files.h"
-#include "engine/storage/Database.h"
 #include "support/AwaitResponse.h"
 #include "support/ReferenceTools.h"
 #include "support/ThrowawaySettings.h"
@@ -97,7 +96,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GameServerTest, OnlyTheTokenFindsTheAccountAndAnInstallKeepsItsFirstOne) {
+TEST_F(GameServerTest, OnlyTheTokenFindsTheAccount) {
     EXPECT_EQ(LogIn(first), "");
     EXPECT_THAT(first.token, testing::StartsWith(fmt::format("{}.", first.userId)));
     TryBind(first);
@@ -116,14 +115,20 @@ TEST_F(GameServerTest, OnlyTheTokenFindsTheAccountAndAnInstallKeepsItsFirstOne) 
     EXPECT_EQ(LogIn(second), "");
     EXPECT_EQ(TryBind(second)["old"]["user_id"], first.userId);
 
-    Database store(folder.Path() / "kept" / "game-server.db", "");
-    auto owner = store.Query("SELECT account FROM installs WHERE id = ?", first.id);
-    ASSERT_TRUE(owner.Next());
-    EXPECT_EQ(owner.Integer(0), first.userId);
-
     for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "kept")) {
         EXPECT_EQ(Files::Read(file)->find(first.token.substr(first.token.find('.'))), std::string::npos) << file;
     }
+}
+
+// A game whose stored id went wrong signs its login for no user, and learns its id from the reply.
+TEST_F(GameServerTest, ALoginSignedForNoUserFindsTheTokensAccount) {
+    LogIn(first);
+    Save(first, "mine");
+    Install forgetful{"first", 0, first.token};
+    EXPECT_EQ(LogIn(forgetful), "mine");
+    EXPECT_EQ(forgetful.userId, first.userId);
+    EXPECT_EQ(forgetful.token, first.token);
+    EXPECT_EQ(Save(forgetful, "mine too"), true);
 }
 
 TEST_F(GameServerTest, ASecondInstallTakesOverTheLinkedAccount) {

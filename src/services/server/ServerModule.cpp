@@ -76,6 +76,12 @@ bool SwitchAccount(const GameLogic::UserInfo& account) {
     return true;
 }
 
+void ForgetUserId() {
+    ServerInfo& server = PlayerData::serverInfo();
+    server.userId = ServerInfo::Default_UserId;
+    server.Save();
+}
+
 // The kinds in ascending order, and their levels in the same order.
 std::pair<std::string, std::string> DescribeDeck(const FighterBaseData& fighter) {
     std::vector deck(fighter.Items().begin(), fighter.Items().end());
@@ -102,6 +108,10 @@ void ServerModule::RegisterOrLogin(Action<> onLoginSuccess) {
     const auto onReply = [this, onLoginSuccess](const ResponseData<LoginResult>& response) {
         registerOrLogin_ing = false;
         if (!response.data || !IsUsableToken(response.data->authorization)) {
+            // The user id salts every signature, and the server signs with the id of the token's account, so a stored
+            // id that is not that account's makes every reply look forged. The next login is signed as by a game that
+            // has yet to learn its id, which the server takes with any token, and its reply brings the right one.
+            if (response.codeNet == ResponseStatus::kWronglySigned) ForgetUserId();
             ToastForFailure(response);
             return RetryLoginLater(onLoginSuccess);
         }

@@ -3,7 +3,10 @@
 #include "app/records/PlayerData.h"
 #include "app/tasks/TaskModule.h"
 #include "backend/InProcessTransport.h"
+#include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/draw/Text.h"
+#include "engine/storage/Preferences.h"
 #include "engine/system/Browser.h"
 #include "playtest/driver/GameSession.h"
 #include "playtest/driver/Script.h"
@@ -25,6 +28,19 @@ protected:
             run(session);
         });
     }
+
+    // Between two launches of one install, `spoil` changes what it has stored.
+    void Spoil(uint32_t install, const std::function<void()>& spoil) {
+        RunApart([&] {
+            const Engine engine({.dataFolder = home.Path() / std::to_string(install)});
+            spoil();
+            Preferences::Flush();
+        });
+    }
+
+    // The user id of the last run, as a file carries it to the next.
+    void NoteUserId() const { Files::Write(home.Path() / "user", std::to_string(PlayerData::serverInfo().userId)); }
+    std::string NotedUserId() const { return Files::Read(home.Path() / "user").value_or(""); }
 
     static void TakeOverTheOtherAccount(GameSession& session) {
         PlayScript(session, std::string(kOpenSettings) + kSignIn + "tap btnConfirm\nwait 2");
@@ -117,6 +133,39 @@ TEST_F(SwitchOfAccountTest, AnUploadThatATaskSetsOffCarriesTheWholePurchase) {
         TakeOverTheOtherAccount(session);
         EXPECT_LT(PlayerData::userInfo().Gold, 5000);
         EXPECT_TRUE(PlayerData::shopInfo().dailyShopCells[1]->isClaimed);
+    });
+}
+
+TEST_F(SwitchOfAccountTest, AStoredUserIdThatIsNotTheTokensIsPutRightByTheLogin) {
+    Play(1, [this](GameSession&) {
+        NoteUserId();
+        PlayerData::userInfo().Gold = 4321;
+        PlayerData::userInfo().Save();
+    });
+    Spoil(1, [] {
+        PlayerData::serverInfo().userId += 5;
+        PlayerData::serverInfo().Save();
+    });
+    Play(1, [this](GameSession&) {
+        EXPECT_EQ(std::to_string(PlayerData::serverInfo().userId), NotedUserId());
+        EXPECT_EQ(PlayerData::userInfo().Gold, 4321);
+    });
+}
+
+TEST_F(SwitchOfAccountTest, ALinkedPlayerWhoseAccountRecordStartsAnewSignsInBackToIt) {
+    Play(1, [this](GameSession& session) {
+        PlayScript(session, std::string(kOpenSettings) + kSignIn + "until loginFlag");
+        NoteUserId();
+    });
+    Spoil(1, [] { Preferences::SetString(PlayerData::serverInfo().PrefsKey(), "garbage"); });
+    Play(1, [this](GameSession& session) {
+        EXPECT_NE(std::to_string(PlayerData::serverInfo().userId), NotedUserId());
+        EXPECT_FALSE(PlayerData::counterInfo().IsFacebookLogin);
+        PlayScript(session, std::string(kOpenSettings) +
+                                "reads Account/Note Link your account to keep your progress safe.\n" + kSignIn +
+                                "tap btnConfirm\nwait 2\nuntil loginFlag 0");
+        EXPECT_EQ(std::to_string(PlayerData::serverInfo().userId), NotedUserId());
+        EXPECT_TRUE(PlayerData::counterInfo().IsFacebookLogin);
     });
 }
 
