@@ -56,6 +56,34 @@ TEST_F(StandInsTest, AJournalKeepsItsLatestLinesWithinItsLimit) {
     umask(mask);
 }
 
+TEST_F(StandInsTest, NeitherHalfOfAJournalIsLeftReadableByOthers) {
+    constexpr perms kOpenToAll = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    const auto journal = dataFolder.Path() / "open.log";
+    const auto old = dataFolder.Path() / "open.log.old";
+    struct Case {
+        const char* what;
+        // What an older game left: the journal and its old half.
+        std::string journal, old;
+    };
+    const Case cases[] = {
+        {"a full journal, turned old by the next line", std::string(LocalJournal::kMaxBytes, 'x'), ""},
+        {"an old half", "older\n", "oldest\n"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        for (const auto& [file, bytes] : {std::pair{journal, each.journal}, std::pair{old, each.old}}) {
+            std::filesystem::remove(file);
+            if (bytes.empty()) continue;
+            Files::Write(file, bytes);
+            permissions(file, kOpenToAll);
+        }
+        LocalJournal("open.log").Write("next");
+        for (const auto& file : {journal, old}) {
+            EXPECT_EQ(status(file).permissions(), perms::owner_read | perms::owner_write) << file.filename();
+        }
+    }
+}
+
 TEST_F(StandInsTest, TheEventJournalsHoldOnlyTheBeginningOfTheInstallId) {
     session.Launch();
     ZephalAnalytics::WatchADPURCHASE("network", "source", 3, "0.010000", "USD");

@@ -106,6 +106,44 @@ TEST_F(BackKeyTest, EachLobbyPopUpGivesWayToTheBackKeyAsItsButtonWould) {
     EXPECT_TRUE(IsDialogShowing("MainDialog"));
 }
 
+TEST_F(BackKeyTest, TheLobbyMenuClosesToTheKeyOnlyOnceNothingIsInFrontOfIt) {
+    session.Launch();
+    const auto menuShows = [this] { return session.Find("urSettingPanel") != nullptr; };
+    struct Case {
+        const char* what;
+        // Opened from the menu, over it; empty for the menu alone.
+        const char* entry;
+        std::string_view dialog;
+    };
+    const Case cases[] = {
+        {"the menu alone", "", {}},
+        {"settings", "settingBtn", SettingDialog::kTypeName},
+        {"how to play", "playBtn", HowToPlayDialog::kTypeName},
+        {"daily gifts", "signinBtn", SigninDialog::kTypeName},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        session.Tap("btnMenu");
+        Settle();
+        ASSERT_TRUE(menuShows());
+        if (*each.entry) {
+            session.Tap(each.entry);
+            Settle();
+            ASSERT_TRUE(IsDialogShowing(each.dialog));
+            Back();
+            EXPECT_FALSE(IsDialogShowing(each.dialog));
+            EXPECT_TRUE(menuShows());
+        }
+        Back();
+        EXPECT_FALSE(menuShows());
+        EXPECT_TRUE(IsDialogShowing("MainDialog"));
+    }
+    // A closed menu is not opened by the key.
+    Back();
+    EXPECT_FALSE(menuShows());
+    EXPECT_TRUE(IsDialogShowing("MainDialog"));
+}
+
 TEST_F(BackKeyTest, AStackGivesUpOneDialogAPressFromTheTopWhicheverWasOpenedLast) {
     session.Launch();
     // The notice lies on a higher layer than the two opened after it.

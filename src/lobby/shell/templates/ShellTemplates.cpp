@@ -69,7 +69,7 @@ Node& AddTopBar(Node& content) {
     return top.node;
 }
 
-void AddCornerMenu(Node& content) {
+URSettingButton& AddCornerMenu(Node& content) {
     constexpr kit::ButtonStyle kEntry{kit::Hue::Indigo, {290, 84}};
     // A tap anywhere beside the panel closes it.
     Node& shade = kit::Picture(content, "urSettingPanel", {}, {}, kCanvasSize, kit::kShade.WithAlpha(0.45f)).node;
@@ -88,6 +88,7 @@ void AddCornerMenu(Node& content) {
         kit::Button(panel, "playBtn", {0, -88}, kEntry.Coloured(kit::Hue::Purple), "help", TextId::MenuHowToPlay);
     menu.signinRedPoints = {kit::RedDot(menu.node, "RedDot", {28, 30}).node,
                             kit::RedDot(menu.signinBtn->node, "RedDot", {134, 32}).node};
+    return menu;
 }
 
 void AddTab(BottomMenu& menu, std::string name, kit::Art icon, TextId title) {
@@ -121,7 +122,8 @@ void BuildMainDialog(Node& root) {
     PageView& pages = AddPages(content);
     lobby.bottom = AddBottomBar(content, pages);
     lobby.top = AddTopBar(content);
-    AddCornerMenu(content);
+    // The menu's panel is no dialog: the lobby answers the back key for it, and only while it shows.
+    lobby.backBtns = {AddCornerMenu(content).urSettingCloseBtn};
 }
 
 Node& AddLevelLook(Node& panel, std::string name, const char* mascot, TextId remark) {
