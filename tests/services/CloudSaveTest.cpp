@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "app/config/ConfigHelper.h"
+#include "app/config/beans/ItemListBean.h"
 #include "app/records/PlayerData.h"
 #include "app/tasks/TaskModule.h"
 #include "playtest/driver/Script.h"
@@ -7,6 +9,7 @@
 #include "services/server/UserProgressTools.h"
 #include "services/social/FBUtil.h"
 #include "support/RunApart.h"
+#include "support/TemporaryResources.h"
 #include "support/WireTest.h"
 
 namespace {
@@ -193,6 +196,23 @@ TEST_F(CloudSaveTest, AnUnsoundCopyChangesNothingAndEndsTheUploads) {
         EXPECT_EQ(PlayerData::serverInfo().authorization, token);
     }
     EXPECT_EQ(UploadsAfter(20, true), 0u);
+}
+
+// The copy offers a chest, and the install cannot read what chests there are.
+TEST_F(CloudSaveTest, ACopyThatADamagedTableCannotCheckIsAFaultAndChangesNothing) {
+    const std::string before = DescribeProgress();
+    Document copy = Document::parse(UserProgressTools::GetUserProgress());
+    const auto& offers = copy["shopProgress"]["dscs"];
+    ASSERT_TRUE(std::ranges::any_of(
+        offers, [](const Document& offer) { return offer["itemType"] == ToInt(DailyShopEnum::ItemList); }));
+    copy["Gold"] = 999;
+    const TemporaryResources resources(Resources::Root());
+    resources.Write("Config/Bean/ItemListBean", "damaged");
+    ConfigHelper::UnloadConfig<ItemListBean>();
+
+    EXPECT_FALSE(UserProgressTools::CoverUserProgress(copy.dump(), true));
+    EXPECT_EQ(DescribeProgress(), before);
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("ItemListBean")));
 }
 
 TEST_F(CloudSaveTest, ACopyWithoutTasksOrOffersLeavesThoseAlone) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/config/ConfigHelper.h"
 #include "app/config/GameConfig.h"
 #include "app/config/beans/ItemListBean.h"
 #include "app/dice/DiceModule.h"
@@ -97,6 +98,12 @@ void CheckDeck(const RecordRules::Collection& items, DiceGroup& deck, int deckId
     check.Holds(false, "a deck that is not five owned kinds: deck {} of {}, now {}", deckIdx, KindNames(deck.items),
                 KindNames(slots));
     deck.items = std::move(slots);
+}
+
+// The table's own failure to load goes on up: a damaged table is a fault of the install, not of the offer.
+bool IsKnownChest(int id) {
+    const auto chests = ConfigHelper::GetConfig<ItemListBean>();
+    return std::ranges::find(chests, id, &ItemListBean::id) != chests.end();
 }
 
 void CheckBalance(int& balance, std::string_view name, RecordCheck& check) {
@@ -199,13 +206,7 @@ void CheckShopCells(ShopInfo::Cells& cells, RecordCheck& check) {
     const auto isSound = [](const std::shared_ptr<DailyShopCell>& offer) {
         if (!offer || !IsEnumerator(offer->itemType) || !IsEnumerator(offer->priceType)) return false;
         if (offer->itemType == DailyShopEnum::Dice && !IsCollectableKind(DiceEnum(offer->itemId))) return false;
-        try {
-            // Throws for a chest that this version does not have.
-            offer->ItemList();
-            return true;
-        } catch (const std::out_of_range&) {
-            return false;
-        }
+        return offer->itemType != DailyShopEnum::ItemList || IsKnownChest(offer->itemId);
     };
     const auto broken = std::ranges::find_if_not(cells, isSound);
     if (broken == cells.end()) return;

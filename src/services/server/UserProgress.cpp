@@ -1,12 +1,12 @@
 #include "services/server/UserProgress.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "app/network/NetTimeUtil.h"
 #include "app/records/PlayerData.h"
 #include "app/records/RecordRules.h"
 #include "app/tasks/TaskModule.h"
+#include "framework/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "lobby/battlepage/MainDialog_View2.h"
 
@@ -56,12 +56,13 @@ bool UserProgress::IsFromThisDevice() const {
     return AppsflyerId == PlayerData::deviceInfo().af_id && IDFA == PlayerData::deviceInfo().idfa;
 }
 
-void UserProgress::Check() const {
+bool UserProgress::IsSound() const {
     // The same rules as the records' own check on load, which mends what this refuses.
     UserProgress copy = *this;
     RecordCheck check("cloud save");
     copy.Mend(check);
-    if (!check.IsClean()) throw std::runtime_error("the cloud save has " + check.Findings().front());
+    if (!check.IsClean()) Log::E("UserProgress", "the cloud save has {}", check.Findings().front());
+    return check.IsClean();
 }
 
 // The fields go through the rules of the records that Restore writes them to.

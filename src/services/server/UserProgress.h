@@ -53,9 +53,10 @@ struct UserProgress {
     static UserProgress FromRecords();
 
     bool IsFromThisDevice() const;
-    // Throws at anything that the game could not go on with.
-    void Check() const;
-    // Overwrites the records, saves them and tells the screens. The copy must have passed Check.
+    // False, and the first finding logged, at anything that the game could not go on with. Throws when the tables
+    // that it measures by cannot be read: that is a fault of the install, and says nothing of the copy.
+    bool IsSound() const;
+    // Overwrites the records, saves them and tells the screens. The copy must be sound.
     void Restore() const;
 
     void Fields(auto&& field) {

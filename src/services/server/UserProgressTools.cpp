@@ -23,14 +23,17 @@ struct Uploads {
 };
 
 std::optional<UserProgress> ReadSoundCopy(std::string_view data) {
+    std::optional<UserProgress> progress;
     try {
-        auto progress = Json::Parse(data).As<UserProgress>();
-        progress.Check();
-        return progress;
+        progress = Json::Parse(data).As<UserProgress>();
     } catch (const std::exception& error) {
         Log::E(error);
         return std::nullopt;
     }
+    // A check that cannot read its tables is a fault, and the copy waits: nothing is restored from a copy unchecked.
+    bool isSound = false;
+    Faults::Guard("checking a cloud save", [&] { isSound = progress->IsSound(); });
+    return isSound ? progress : std::nullopt;
 }
 
 }  // namespace

@@ -107,17 +107,32 @@ TEST_F(PlayerDataTest, ADamagedRecordCostsOnlyItselfAndIsKeptAside) {
 
 TEST_F(PlayerDataTest, ARecordIsKeptAsStoredWhenTheTablesThatCheckItCannotBeRead) {
     const TemporaryResources resources(Resources::Root());
-    resources.Write("Config/Bean/PassRewardBean", "damaged");
-    const std::string user = StoredText<UserInfo>([](auto& info) {
-        info.Gold = 77;
-        info.Diamond = -5;
-    });
-    Preferences::SetString("PDI_UserInfo", user);
+    const std::pair<const char*, std::string> records[] = {
+        {"PassRewardBean", StoredText<UserInfo>([](auto& info) {
+             info.Gold = 77;
+             info.Diamond = -5;
+         })},
+        // Today's offers, one of them a chest and one already bought.
+        {"ItemListBean", StoredText<ShopInfo>([](auto& info) {
+             for (auto& offer : info.dailyShopCells) offer = std::make_shared<DailyShopCell>();
+             info.dailyShopCells[5]->itemType = DailyShopEnum::ItemList;
+             info.dailyShopCells[5]->itemId = 9;
+             info.dailyShopCells[5]->isClaimed = true;
+         })},
+    };
+    for (const auto& [table, text] : records) resources.Write(fmt::format("Config/Bean/{}", table), "damaged");
+    Preferences::SetString("PDI_UserInfo", records[0].second);
+    Preferences::SetString("PDI_ShopInfo", records[1].second);
 
     EXPECT_EQ(PlayerData::userInfo().Gold, 77);
-    EXPECT_EQ(Preferences::GetString("PDI_UserInfo"), user);
-    EXPECT_FALSE(Preferences::HasKey(PlayerDataInfoBase::BackupKey("PDI_UserInfo")));
-    EXPECT_THAT(Faults::Take(), Contains(HasSubstr("PassRewardBean")));
+    EXPECT_TRUE(PlayerData::shopInfo().dailyShopCells[5]->isClaimed);
+    for (const auto& [key, text] :
+         {std::pair{"PDI_UserInfo", records[0].second}, {"PDI_ShopInfo", records[1].second}}) {
+        EXPECT_EQ(Preferences::GetString(key), text) << key;
+        EXPECT_FALSE(Preferences::HasKey(PlayerDataInfoBase::BackupKey(key))) << key;
+    }
+    const auto faults = Faults::Take();
+    for (const auto& [table, text] : records) EXPECT_THAT(faults, Contains(HasSubstr(table)));
 }
 
 TEST_F(PlayerDataTest, TheRecordsOfAnOldVersionAreBroughtUpToDate) {
