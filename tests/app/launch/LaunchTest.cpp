@@ -194,7 +194,11 @@ TEST(DiskFullTest, ThePlayerIsToldThatTheDiskIsFullAndWhere) {
     session.Wait(3);
     Preferences::Flush();
     EXPECT_FALSE(session.Find("ToastDialog"));
-    EXPECT_EQ(Faults::Count(), 0) << "what waited is saved once there is room";
+    EXPECT_EQ(Faults::Count(), 0);
+    // Told once, a failure that goes on would pass unheard: what waited must be read back.
+    Preferences::Close();
+    Preferences::Open(disk.Path());
+    EXPECT_EQ(Preferences::GetString("ballast").size(), 100'000u) << "what waited is saved once there is room";
 }
 
 }  // namespace
