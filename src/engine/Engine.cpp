@@ -38,7 +38,6 @@ Engine::Engine(const EngineOptions& options) {
 
 Engine::~Engine() {
     Quit();
-    Preferences::Close();
     Http::UseTransport(nullptr);
     AudioDevice::Use(nullptr);
     Time::UseClock(nullptr);
@@ -94,7 +93,8 @@ void Engine::Quit() {
         stage.Child(stage.ChildCount() - 1).Destroy();
     }
     EndFrame();
-    Preferences::Flush();
+    // Closing, not flushing: what cannot be saved now is lost, so it is told even if play told the same before.
+    Preferences::Close();
 }
 
 void Engine::RequestQuit() {

@@ -40,7 +40,8 @@ public:
     bool IsInBackground() const { return inBackground; }
     void SetInBackground(bool value);
 
-    // The orderly end: the quit hooks, then the destruction of every node. The destructor does it if nobody has.
+    // The orderly end: the quit hooks, then the destruction of every node, then the closing of the preferences. The
+    // destructor does it if nobody has.
     void Quit();
 
     // The game's way to ask the engine's owner to quit.

@@ -22,8 +22,10 @@ struct PreferenceStore {
         if (file) file->Commit(std::move(changes));
     }
 
-    void ReportFailure() {
-        const auto error = file ? file->TakeError() : std::nullopt;
+    // `isLastWord` when the file closes: what it could not save is then told even if play told the same before.
+    void ReportFailure(bool isLastWord = false) {
+        auto error = file ? file->TakeError() : std::nullopt;
+        if (!error && isLastWord && file) error = file->Unsaved();
         if (!error) return;
         Faults::Report(fmt::format("cannot save: {}", error->what()));
         failureListeners(*error);
@@ -87,8 +89,10 @@ void Preferences::AddFailureListener(Action<const DatabaseError&> listener) {
 }
 
 void Preferences::Close() {
-    Flush();
     auto& store = Lasting<PreferenceStore>();
+    store.Commit();
+    if (store.file) store.file->Wait();
+    store.ReportFailure(true);
     store.file.reset();
     store.values.clear();
 }

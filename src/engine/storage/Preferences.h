@@ -26,13 +26,14 @@ void DeleteKey(std::string_view key);
 void Flush();
 
 // For the frame loop. Open throws when the folder cannot be written or another game is using it; a damaged file is
-// set aside and the store starts empty. Close flushes, and leaves an empty store in memory.
+// set aside and the store starts empty. Close flushes, tells what it could not save even if play told the same
+// before, and leaves an empty store in memory.
 void Open(const std::filesystem::path& folder);
 void EndFrame();
 void Close();
 
-// Hears, at the end of a frame or in a flush, why writes did not reach the disk. They are kept, and go with the next
-// commit; a full disk is told apart, so that the player can be asked to make room.
+// Hears, at the end of a frame, in a flush or at the close, why writes did not reach the disk. They are kept, and go
+// with the next commit; a full disk is told apart, so that the player can be asked to make room.
 void AddFailureListener(Action<const DatabaseError&> listener);
 
 }  // namespace Preferences

@@ -1,5 +1,6 @@
 #include "engine/storage/PreferencesFile.h"
 
+#include <string_view>
 #include <utility>
 
 PreferencesFile::PreferencesFile(const std::filesystem::path& folder)
@@ -34,6 +35,11 @@ std::optional<DatabaseError> PreferencesFile::TakeError() {
     return std::exchange(error, std::nullopt);
 }
 
+std::optional<DatabaseError> PreferencesFile::Unsaved() {
+    const std::lock_guard lock(mutex);
+    return failing;
+}
+
 void PreferencesFile::WriteUntilStopped(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return hasNews; })) {
@@ -44,13 +50,11 @@ void PreferencesFile::WriteUntilStopped(std::stop_token stop) {
         auto failure = Write(changes);
         lock.lock();
         if (failure) {
-            if (failingWith != failure->what()) {
-                failingWith = failure->what();
-                error = std::move(failure);
-            }
+            if (!failing || std::string_view(failing->what()) != failure->what()) error = failure;
+            failing = std::move(failure);
             waiting.merge(changes);
         } else {
-            failingWith.reset();
+            failing.reset();
         }
         isWriting = false;
         changed.notify_all();

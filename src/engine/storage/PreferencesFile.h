@@ -30,6 +30,9 @@ public:
     // Why commits began to fail since the last call, if they did. Saves that go on failing for the same reason are
     // told once, and again only after one has gone through, so that a full disk is not told at every frame.
     std::optional<DatabaseError> TakeError();
+    // Why the last commit failed, if it did, told before or not: what it held is still waiting, and is lost if the
+    // file closes now.
+    std::optional<DatabaseError> Unsaved();
 
 private:
     void WriteUntilStopped(std::stop_token stop);
@@ -45,7 +48,7 @@ private:
     bool isWriting = false;
     std::optional<DatabaseError> error;
     // Why the last commit failed; empty once one goes through.
-    std::optional<std::string> failingWith;
+    std::optional<DatabaseError> failing;
 
     std::jthread writer;
 };

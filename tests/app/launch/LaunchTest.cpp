@@ -11,10 +11,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/core/Log.h"
+#include "framework/text/StringExtension.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/LoadingBar.h"
+#include "sdk/CrashReport.h"
 #include "sdk/Sdks.h"
 #include "sdk/local/LocalAttributionSdk.h"
+#include "sdk/local/LocalCrashSdk.h"
 #include "services/ads/ADManager.h"
 #include "services/server/UserProgressTools.h"
 #include "support/LogCapture.h"
@@ -194,7 +197,43 @@ TEST(DiskFullTest, ThePlayerIsToldThatTheDiskIsFullAndWhere) {
     session.Wait(3);
     Preferences::Flush();
     EXPECT_FALSE(session.Find("ToastDialog"));
-    EXPECT_EQ(Faults::Count(), 0) << "what waited is saved once there is room";
+    EXPECT_EQ(Faults::Count(), 0);
+    // Told once, a failure that goes on would pass unheard: what waited must be read back.
+    Preferences::Close();
+    Preferences::Open(disk.Path());
+    EXPECT_EQ(Preferences::GetString("ballast").size(), 100'000u) << "what waited is saved once there is room";
+}
+
+// What is still waiting at quit is lost, so the quit tells it, though play told the same before.
+TEST(DiskFullTest, AtQuitWhatCannotBeSavedIsToldAgainOnTheTerminalAndInTheCrashLog) {
+    const SmallDisk disk(1024);
+    if (!disk.IsMade()) GTEST_SKIP() << "only root can make a disk of its own";
+    const TemporaryFolder backend;
+    const std::string full = "cannot save: the disk that holds " + disk.Path().string() + " is full";
+    {
+        GameSession session({.dataFolder = disk.Path(), .backendFolder = backend.Path()});
+        session.Launch();
+        // A log that holds a line has room left in its last block, as on most disks, for a few more on a full one.
+        CrashReport::ReportException(std::runtime_error("the disk is about to fill"), "DiskFullTest");
+        disk.Fill();
+        Preferences::SetString("ballast", std::string(100'000, 'x'));
+        session.Wait(0.5);
+        Preferences::Flush();
+        EXPECT_THAT(Faults::Take(), testing::ElementsAre(full));
+        Preferences::SetInt("later", 1);
+        session.Step();
+        testing::internal::CaptureStderr();
+    }
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(full));
+    EXPECT_THAT(terminal, HasSubstr(full));
+
+    disk.Empty();
+    const std::string log = *Files::Read(disk.Path() / LocalCrashSdk::kJournalName);
+    EXPECT_THAT(StringExtension::Split(log, "\n"), testing::Contains(testing::EndsWith(full)).Times(2)) << log;
+    Preferences::Open(disk.Path());
+    EXPECT_FALSE(Preferences::HasKey("later")) << "the quit told of a save that went through";
+    Preferences::Close();
 }
 
 }  // namespace

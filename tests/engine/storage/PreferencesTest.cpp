@@ -156,6 +156,27 @@ TEST_F(PreferencesTest, AFullDiskIsToldWithItsFolderAndTheWritesWaitForRoom) {
     for (const char* key : {"large0", "large2", "more"}) EXPECT_EQ(Preferences::GetString(key).size(), 100'000u) << key;
 }
 
+// The frames of play tell a full disk once; what is still waiting when the store closes is lost with it, so the close
+// tells it again.
+TEST_F(PreferencesTest, WhatTheCloseCannotSaveIsToldThoughPlayToldItBefore) {
+    const SmallDisk disk(512);
+    if (!disk.IsMade()) GTEST_SKIP() << "only root can make a disk of its own";
+    const std::filesystem::path data = disk.Path() / "data";
+    const std::string full = "cannot save: the disk that holds " + data.string() + " is full";
+    Preferences::Open(data);
+    disk.Fill();
+    Preferences::SetString("large", std::string(100'000, 'x'));
+    Preferences::Flush();
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(full));
+
+    Preferences::SetInt("later", 1);
+    Preferences::Close();
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(full));
+    disk.Empty();
+    Preferences::Open(data);
+    EXPECT_FALSE(Preferences::HasKey("later")) << "the close told of a save that went through";
+}
+
 TEST_F(PreferencesTest, DamagedFilesAreSetAside) {
     Preferences::Open(folder);
     Preferences::SetString("large", std::string(50'000, 'x'));
