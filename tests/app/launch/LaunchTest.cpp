@@ -187,6 +187,9 @@ TEST(DiskFullTest, ThePlayerIsToldThatTheDiskIsFullAndWhere) {
     session.Launch();
     disk.Fill();
     Preferences::SetString("ballast", std::string(100'000, 'x'));
+    // The frames of a virtual half second can end before the writer has found the disk full.
+    session.Step();
+    Preferences::Flush();
     session.Wait(0.5);
 
     const std::string folder = disk.Path().string();
