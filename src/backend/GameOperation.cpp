@@ -58,16 +58,15 @@ Payload DescribeAccount(GameStore& store, UserId user, std::string_view token) {
 
 // Only the token picks the account. The install id and the social id come without proof, and the install id is no
 // secret: the game sends it to the analytics back end and with its ad events. A login without a known token therefore
-// starts a new account, as the first login of an install does; a player who reinstalls gets the old account back by
-// linking the social sign-in again. An unknown token is no error: it is what every install holds after the server has
-// lost its data, and refusing it would lock the player out for good.
+// starts a new account, as the first login of an install does, and the game then offers its social sign-in again: a
+// player who reinstalls, or whose token is lost, gets the old account back by linking again. An unknown token is no
+// error: it is what every install holds after the server has lost its data, and refusing it would lock the player out
+// for good.
 Payload LogIn(GameStore& store, const Caller& caller, const Payload& fields) {
-    // Checked as every field is, though no account depends on it.
+    // Checked as every field is, though no account depends on them.
     FilledField(fields, "appsflyer_id");
-    const std::string socialId = TextField(fields, "facebook_id");
+    TextField(fields, "facebook_id");
     const UserId user = caller.user ? *caller.user : store.CreateAccount();
-    // Such an install believes that it is still linked, and offers no way to link again.
-    if (!caller.user && !socialId.empty()) store.BindSocialId(socialId, user);
     store.SetNickname(user, TextField(fields, "nickname"));
     return DescribeAccount(store, user, caller.user ? std::string(caller.token) : store.IssueToken(user));
 }

@@ -164,6 +164,8 @@ TEST_F(GameServerTest, AfterAWipeTheOldTokenOnlyLogsIn) {
 
     EXPECT_EQ(Save(first, "mine"), kInvalidToken);
     EXPECT_EQ(LogIn(first), "");
+    // The game finds itself on a new account, and its player signs in again.
+    EXPECT_EQ(TryBind(first)["has_old"], false);
     EXPECT_EQ(Save(first, "mine"), true);
     EXPECT_EQ(TryBind(second)["old"]["progress"], "mine");
 }

@@ -10,6 +10,7 @@
 #include "app/launch/AndroidNative.h"
 #include "app/records/PlayerData.h"
 #include "battle/fighters/PVPFighterData.h"
+#include "framework/events/EventManager.h"
 #include "framework/tasks/CoroutineTask.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/Loading2Dialog.h"
@@ -82,6 +83,13 @@ void ForgetUserId() {
     server.Save();
 }
 
+void Unlink() {
+    PlayerData::serverInfo().facebookID.clear();
+    PlayerData::counterInfo().IsFacebookLogin = false;
+    PlayerData::counterInfo().Save();
+    EventManager::InvokeEvent(EventID::FACEBOOK_LOGIN_STATUS_CHANGE);
+}
+
 // The kinds in ascending order, and their levels in the same order.
 std::pair<std::string, std::string> DescribeDeck(const FighterBaseData& fighter) {
     std::vector deck(fighter.Items().begin(), fighter.Items().end());
@@ -116,6 +124,10 @@ void ServerModule::RegisterOrLogin(Action<> onLoginSuccess) {
             return RetryLoginLater(onLoginSuccess);
         }
         ServerInfo& server = PlayerData::serverInfo();
+        // The server gives back the token that it knows, and a new one with the new account that it made for a token
+        // it did not know. The sign-in that this install was linked to stays with the old account, and signing in
+        // again is the way back, so settings must offer it.
+        if (!server.authorization.empty() && server.authorization != response.data->authorization) Unlink();
         server.userId = response.data->user_id;
         server.authorization = response.data->authorization;
         server.Save();

@@ -42,6 +42,25 @@ protected:
     void NoteUserId() const { Files::Write(home.Path() / "user", std::to_string(PlayerData::serverInfo().userId)); }
     std::string NotedUserId() const { return Files::Read(home.Path() / "user").value_or(""); }
 
+    // A linked player whose install has lost its account to `spoil` gets a new one, is told in settings that it is not
+    // linked, and signs in back to the old.
+    void ExpectTheWayBackAfter(const std::function<void()>& spoil) {
+        Play(1, [this](GameSession& session) {
+            PlayScript(session, std::string(kOpenSettings) + kSignIn + "until loginFlag");
+            NoteUserId();
+        });
+        Spoil(1, spoil);
+        Play(1, [this](GameSession& session) {
+            EXPECT_NE(std::to_string(PlayerData::serverInfo().userId), NotedUserId());
+            EXPECT_FALSE(PlayerData::counterInfo().IsFacebookLogin);
+            PlayScript(session, std::string(kOpenSettings) +
+                                    "reads Account/Note Link your account to keep your progress safe.\n" + kSignIn +
+                                    "tap btnConfirm\nwait 2\nuntil loginFlag 0");
+            EXPECT_EQ(std::to_string(PlayerData::serverInfo().userId), NotedUserId());
+            EXPECT_TRUE(PlayerData::counterInfo().IsFacebookLogin);
+        });
+    }
+
     static void TakeOverTheOtherAccount(GameSession& session) {
         PlayScript(session, std::string(kOpenSettings) + kSignIn + "tap btnConfirm\nwait 2");
     }
@@ -153,19 +172,13 @@ TEST_F(SwitchOfAccountTest, AStoredUserIdThatIsNotTheTokensIsPutRightByTheLogin)
 }
 
 TEST_F(SwitchOfAccountTest, ALinkedPlayerWhoseAccountRecordStartsAnewSignsInBackToIt) {
-    Play(1, [this](GameSession& session) {
-        PlayScript(session, std::string(kOpenSettings) + kSignIn + "until loginFlag");
-        NoteUserId();
-    });
-    Spoil(1, [] { Preferences::SetString(PlayerData::serverInfo().PrefsKey(), "garbage"); });
-    Play(1, [this](GameSession& session) {
-        EXPECT_NE(std::to_string(PlayerData::serverInfo().userId), NotedUserId());
-        EXPECT_FALSE(PlayerData::counterInfo().IsFacebookLogin);
-        PlayScript(session, std::string(kOpenSettings) +
-                                "reads Account/Note Link your account to keep your progress safe.\n" + kSignIn +
-                                "tap btnConfirm\nwait 2\nuntil loginFlag 0");
-        EXPECT_EQ(std::to_string(PlayerData::serverInfo().userId), NotedUserId());
-        EXPECT_TRUE(PlayerData::counterInfo().IsFacebookLogin);
+    ExpectTheWayBackAfter([] { Preferences::SetString(PlayerData::serverInfo().PrefsKey(), "garbage"); });
+}
+
+TEST_F(SwitchOfAccountTest, ALinkedPlayerWhoseTokenTheServerDoesNotKnowSignsInBackToIt) {
+    ExpectTheWayBackAfter([] {
+        PlayerData::serverInfo().authorization = "lost";
+        PlayerData::serverInfo().Save();
     });
 }
 
