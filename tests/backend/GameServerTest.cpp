@@ -125,6 +125,13 @@ TEST_F(GameServerTest, ALoginSignedForNoUserFindsTheTokensAccount) {
     LogIn(first);
     Save(first, "mine");
     Install forgetful{"first", 0, first.token};
+    // Only a login: any other call signed for no user is refused, and the refusal is signed for the token's user.
+    const std::string lost = Encrypt(R"({"progress":"lost"})");
+    const std::string signedForNoUser = Sign(forgetful, "data=" + lost + "&timestamp=1800000000");
+    EXPECT_EQ(
+        Send(first, HttpRequest::Post(server->Address() + "/api/v1/game/save",
+                                      {{"timestamp", "1800000000"}, {"data", lost}, {"signature", signedForNoUser}})),
+        kRefused);
     EXPECT_EQ(LogIn(forgetful), "mine");
     EXPECT_EQ(forgetful.userId, first.userId);
     EXPECT_EQ(forgetful.token, first.token);

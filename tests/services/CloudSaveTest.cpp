@@ -213,6 +213,8 @@ TEST_F(CloudSaveTest, ACopyThatADamagedTableCannotCheckIsAFaultAndChangesNothing
     EXPECT_FALSE(UserProgressTools::CoverUserProgress(copy.dump(), true));
     EXPECT_EQ(DescribeProgress(), before);
     EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("ItemListBean")));
+    // As after any restore that did not go through, this install's progress must not take the copy's place.
+    EXPECT_EQ(UploadsAfter(20, true), 0u);
 }
 
 TEST_F(CloudSaveTest, ACopyWithoutTasksOrOffersLeavesThoseAlone) {

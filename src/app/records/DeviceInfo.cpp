@@ -38,10 +38,10 @@ void DeviceInfo::Refresh(Action<> onFinish) {
     Save();
 }
 
-// The login sends both ids, and a server refuses one far longer than any SDK gives; an emptied one is asked for again.
+// The login sends the install id, and the game server refuses one far longer than any SDK gives. An emptied one is
+// asked for again.
 void DeviceInfo::CheckValue() {
     RecordCheck check(PrefsKey());
     RecordRules::CheckSentId(af_id, "af_id", check);
-    RecordRules::CheckSentId(idfa, "idfa", check);
     ReportMended(check);
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "app/config/ConfigHelper.h"
 #include "app/config/GameConfig.h"
 #include "app/config/beans/ItemListBean.h"
 #include "app/dice/DiceModule.h"
@@ -98,12 +98,6 @@ void CheckDeck(const RecordRules::Collection& items, DiceGroup& deck, int deckId
     check.Holds(false, "a deck that is not five owned kinds: deck {} of {}, now {}", deckIdx, KindNames(deck.items),
                 KindNames(slots));
     deck.items = std::move(slots);
-}
-
-// The table's own failure to load goes on up: a damaged table is a fault of the install, not of the offer.
-bool IsKnownChest(int id) {
-    const auto chests = ConfigHelper::GetConfig<ItemListBean>();
-    return std::ranges::find(chests, id, &ItemListBean::id) != chests.end();
 }
 
 void CheckBalance(int& balance, std::string_view name, RecordCheck& check) {
@@ -201,12 +195,24 @@ void CheckSentId(std::string& id, std::string_view name, RecordCheck& check) {
     }
 }
 
+bool IsSendableToken(std::string_view token) {
+    return token.size() <= kLongestSentText &&
+           std::ranges::none_of(token, [](unsigned char c) { return std::iscntrl(c); });
+}
+
+void CheckToken(std::string& token, RecordCheck& check) {
+    if (!check.Holds(IsSendableToken(token), "a token that no request could carry: {} bytes", token.size())) {
+        token.clear();
+    }
+}
+
 void CheckShopCells(ShopInfo::Cells& cells, RecordCheck& check) {
     if (std::ranges::all_of(cells, [](const auto& offer) { return offer == nullptr; })) return;
     const auto isSound = [](const std::shared_ptr<DailyShopCell>& offer) {
         if (!offer || !IsEnumerator(offer->itemType) || !IsEnumerator(offer->priceType)) return false;
         if (offer->itemType == DailyShopEnum::Dice && !IsCollectableKind(DiceEnum(offer->itemId))) return false;
-        return offer->itemType != DailyShopEnum::ItemList || IsKnownChest(offer->itemId);
+        // A damaged table throws, which is a fault of the install and none of the offer's.
+        return offer->itemType != DailyShopEnum::ItemList || DailyShopCell::FindItemList(offer->itemId);
     };
     const auto broken = std::ranges::find_if_not(cells, isSound);
     if (broken == cells.end()) return;

@@ -64,6 +64,13 @@ void CheckNickname(std::string& nickname, RecordCheck& check);
 // one, and every login would be refused. It is emptied, so that it is asked for again.
 void CheckSentId(std::string& id, std::string_view name, RecordCheck& check);
 
+// A token that a request can carry: none that the server gives is longer, and a control character cannot go in a
+// header.
+bool IsSendableToken(std::string_view token);
+// A stored token that no request could carry would fail every login. It is emptied, and the next login starts a new
+// account, as for a token that the server does not know.
+void CheckToken(std::string& token, RecordCheck& check);
+
 // Offers of a kind, a price, a die or a chest that this version does not have. Today's offers are then dropped
 // altogether, so that the shop rolls a whole new set.
 void CheckShopCells(ShopInfo::Cells& cells, RecordCheck& check);

@@ -2,10 +2,12 @@
 
 #include "app/records/RecordRules.h"
 
-// The login sends the sign-in's id, which no sign-in gives so long that the server would refuse it. An emptied one
-// leaves the account unlinked until the player signs in again.
+// The login sends the token and the sign-in's id, and each could be spoilt so that no login ever goes through. An
+// emptied id leaves the account unlinked until the player signs in again; an emptied token makes a new account, and
+// the login then unlinks it too.
 void ServerInfo::CheckValue() {
     RecordCheck check(PrefsKey());
+    RecordRules::CheckToken(authorization, check);
     RecordRules::CheckSentId(facebookID, "facebookID", check);
     ReportMended(check);
 }

@@ -23,9 +23,13 @@ DailyShopCell::DailyShopCell(const DailyShopBean& shopBean, const DailyShopPoolB
 
 const ItemListBean* DailyShopCell::ItemList() const {
     if (itemType != DailyShopEnum::ItemList) return nullptr;
+    const ItemListBean* chest = FindItemList(itemId);
+    if (!chest) throw std::out_of_range(fmt::format("there is no ItemListBean {}", itemId));
+    return chest;
+}
 
+const ItemListBean* DailyShopCell::FindItemList(int id) {
     const auto chests = ConfigHelper::GetConfig<ItemListBean>();
-    const auto found = std::ranges::find(chests, int{itemId}, &ItemListBean::id);
-    if (found == chests.end()) throw std::out_of_range(fmt::format("there is no ItemListBean {}", itemId));
-    return &*found;
+    const auto found = std::ranges::find(chests, id, &ItemListBean::id);
+    return found == chests.end() ? nullptr : &*found;
 }

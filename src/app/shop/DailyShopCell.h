@@ -28,6 +28,8 @@ struct DailyShopCell {
 
     // The chest on offer; null when the offer is something else. Throws when the table has no such chest.
     const ItemListBean* ItemList() const;
+    // Null when the table has no such chest. Throws when the table cannot be read.
+    static const ItemListBean* FindItemList(int id);
 
     void Fields(auto&& field) {
         field("gridId", gridId);

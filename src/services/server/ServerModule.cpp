@@ -1,7 +1,6 @@
 #include "services/server/ServerModule.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -9,6 +8,7 @@
 #include "app/language/MultiLanguageUtil.h"
 #include "app/launch/AndroidNative.h"
 #include "app/records/PlayerData.h"
+#include "app/records/RecordRules.h"
 #include "battle/fighters/PVPFighterData.h"
 #include "framework/events/EventManager.h"
 #include "framework/tasks/CoroutineTask.h"
@@ -54,9 +54,9 @@ void ToastForFailure(const ResponseStatus& status) {
                            ToastDialog::kLong);
 }
 
-// A token with a control character could never be sent back, and would fail every later request.
+// One that could not be sent back would fail every later request.
 bool IsUsableToken(std::string_view token) {
-    return !token.empty() && std::ranges::none_of(token, [](unsigned char c) { return std::iscntrl(c); });
+    return !token.empty() && RecordRules::IsSendableToken(token);
 }
 
 // The account is switched first, so that whatever the restore sets off already speaks for it.
@@ -127,7 +127,7 @@ void ServerModule::RegisterOrLogin(Action<> onLoginSuccess) {
         // The server gives back the token that it knows, and a new one with the new account that it made for a token
         // it did not know. The sign-in that this install was linked to stays with the old account, and signing in
         // again is the way back, so settings must offer it.
-        if (!server.authorization.empty() && server.authorization != response.data->authorization) Unlink();
+        if (!server.facebookID.empty() && server.authorization != response.data->authorization) Unlink();
         server.userId = response.data->user_id;
         server.authorization = response.data->authorization;
         server.Save();

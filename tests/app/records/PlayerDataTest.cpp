@@ -75,6 +75,7 @@ TEST(RestartTest, TheRecordsSurvive) {
     EXPECT_EQ(PlayerData::battleInfo().pvpData->round, 4);
     EXPECT_EQ(PlayerData::taskInfo().dailyTasks.at(1)->currentTimes, 1);
     ShopModule::Instance();
+    ASSERT_TRUE(PlayerData::shopInfo().dailyShopCells[5]);
     EXPECT_TRUE(PlayerData::shopInfo().dailyShopCells[5]->isClaimed);
     EXPECT_FALSE(PlayerData::playerDataConfig().data);
     // Neither the starter deck nor new offers were made.
@@ -125,6 +126,7 @@ TEST_F(PlayerDataTest, ARecordIsKeptAsStoredWhenTheTablesThatCheckItCannotBeRead
     Preferences::SetString("PDI_ShopInfo", records[1].second);
 
     EXPECT_EQ(PlayerData::userInfo().Gold, 77);
+    ASSERT_TRUE(PlayerData::shopInfo().dailyShopCells[5]);
     EXPECT_TRUE(PlayerData::shopInfo().dailyShopCells[5]->isClaimed);
     for (const auto& [key, text] :
          {std::pair{"PDI_UserInfo", records[0].second}, {"PDI_ShopInfo", records[1].second}}) {

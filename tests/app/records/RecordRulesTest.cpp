@@ -163,7 +163,7 @@ TEST_F(RecordRulesTest, ATutorialStepThatIsNoStepGoesBackToTheStartOfItsChapter)
     EXPECT_THAT(check.Findings(), ElementsAre("a negative count of chests opened: -4"));
 }
 
-TEST_F(RecordRulesTest, ANameOrAnIdTooLongToSendIsCutOrAskedForAgain) {
+TEST_F(RecordRulesTest, ANameAnIdOrATokenThatCannotBeSentIsCutOrAskedForAgain) {
     const std::string kana = "さいころの王さまさいころの王さま";
     struct Case {
         std::string name;
@@ -191,6 +191,21 @@ TEST_F(RecordRulesTest, ANameOrAnIdTooLongToSendIsCutOrAskedForAgain) {
             EXPECT_EQ(name, *test.mended) << test.name;
         }
         EXPECT_EQ(check.IsClean(), name == test.name) << test.name;
+    }
+
+    for (const std::string& token : {std::string(), std::string("100001.ab"), std::string(256, 't')}) {
+        std::string kept = token;
+        RecordCheck check("test");
+        RecordRules::CheckToken(kept, check);
+        EXPECT_EQ(kept, token);
+        EXPECT_TRUE(check.IsClean());
+    }
+    for (const std::string& token : {std::string("abc\ndef"), std::string("1.x\0y", 5), std::string(257, 't')}) {
+        std::string emptied = token;
+        RecordCheck check("test");
+        RecordRules::CheckToken(emptied, check);
+        EXPECT_EQ(emptied, "") << token.size();
+        EXPECT_FALSE(check.IsClean());
     }
 
     for (const size_t bytes : {0, 36, 256, 257, 3000}) {

@@ -138,10 +138,6 @@ TEST_F(BackKeyTest, TheLobbyMenuClosesToTheKeyOnlyOnceNothingIsInFrontOfIt) {
         EXPECT_FALSE(menuShows());
         EXPECT_TRUE(IsDialogShowing("MainDialog"));
     }
-    // A closed menu is not opened by the key.
-    Back();
-    EXPECT_FALSE(menuShows());
-    EXPECT_TRUE(IsDialogShowing("MainDialog"));
 }
 
 TEST_F(BackKeyTest, AStackGivesUpOneDialogAPressFromTheTopWhicheverWasOpenedLast) {

@@ -48,6 +48,7 @@ void StoreSpoiledRecords() {
     Store(device);
     ServerInfo server;
     server.facebookID = std::string(300, 'f');
+    server.authorization = "100001.a\nb";
     Store(server);
 
     DiceBagInfo bag;
@@ -225,6 +226,7 @@ TEST(SpoiledRecordsTest, TheLobbyTheCollectionAndADuelGoOnWithWhatIsLeft) {
         {"AccountInfo", "a nickname longer than the rename takes: 300 characters in 300 bytes"},
         {"DeviceInfo", "an id too long to send: af_id of 3000 bytes"},
         {"ServerInfo", "an id too long to send: facebookID of 300 bytes"},
+        {"ServerInfo", "a token that no request could carry: 10 bytes"},
     };
     for (const auto& [record, finding] : findings) {
         EXPECT_THAT(reports, HasSubstr(fmt::format("key:PDI_{}: {}", record, finding)));
