@@ -16,6 +16,7 @@ constexpr size_t kTokenSecretBytes = 32;
 constexpr const char* kGameStoreSchema = R"(
 CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, nickname TEXT DEFAULT '', progress TEXT DEFAULT '');
 CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account INTEGER NOT NULL);
+-- Installs have led to no account for a while, and older stores still hold them.
 DROP TABLE IF EXISTS installs;
 CREATE TABLE IF NOT EXISTS social_ids (id TEXT PRIMARY KEY, account INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS opponents (id INTEGER PRIMARY KEY, dices TEXT, dice_levels TEXT, crit_min REAL,
