@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include "engine/crypto/Guid.h"
+#include "engine/storage/Preferences.h"
 #include "sdk/local/LocalAttributionSdk.h"
 #include "sdk/local/LocalJournal.h"
 #include "sdk/local/LocalSocialSdk.h"
+#include "sdk/local/StandIn.h"
 #include "services/analytics/ZephalAnalytics.h"
 #include "services/social/FBUtil.h"
 #include "support/WireTest.h"
@@ -37,12 +40,27 @@ TEST_F(StandInsTest, ThePhraseDecidesTheIdAndEveryWayOutAnswersOnce) {
     EXPECT_THAT(ids, testing::ElementsAre(testing::MatchesRegex("[0-9a-f]{32}"), ids[0], testing::Ne(ids[0]), "out"));
 }
 
+// A value that a damaged store left would be taken up by the records at once, and refused by the servers for good.
+TEST_F(StandInsTest, AnInstallValueOfAnotherFormIsMadeAnew) {
+    session.Launch();
+    const std::string made = StandIn::InstallValue(StandIn::kInstallIdName);
+    EXPECT_TRUE(Guid::IsGuid(made)) << made;
+    EXPECT_EQ(StandIn::InstallValue(StandIn::kInstallIdName), made);
+    for (const std::string& spoilt : {std::string(300, 'a'), made.substr(1), made + "\n", std::string(36, '-')}) {
+        Preferences::SetString("StandIn_InstallId", spoilt);
+        const std::string remade = StandIn::InstallValue(StandIn::kInstallIdName);
+        EXPECT_TRUE(Guid::IsGuid(remade)) << remade;
+        EXPECT_NE(remade, made);
+        EXPECT_EQ(LocalAttributionSdk().InstallId(), remade);
+    }
+}
+
 TEST_F(StandInsTest, AJournalKeepsItsLatestLinesWithinItsLimit) {
     // The usual mask, under which a plain new file is readable by every user; and a journal that an older game left so.
     const mode_t mask = umask(S_IWGRP | S_IWOTH);
     Files::Write(dataFolder.Path() / "test.log", "older\n");
-    permissions(dataFolder.Path() / "test.log", perms::owner_read | perms::owner_write | perms::group_read |
-                                                    perms::others_read);
+    permissions(dataFolder.Path() / "test.log",
+                perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
     const LocalJournal journal("test.log");
     journal.Write("first");
     EXPECT_EQ(status(dataFolder.Path() / "test.log").permissions(), perms::owner_read | perms::owner_write);

@@ -38,10 +38,11 @@ void DeviceInfo::Refresh(Action<> onFinish) {
     Save();
 }
 
-// The login sends the install id, and the game server refuses one far longer than any SDK gives. An emptied one is
-// asked for again.
+// The login sends the install id, and every cloud copy carries both: the game server refuses a login or a copy with
+// an id far longer than any SDK gives. An emptied one is asked for again.
 void DeviceInfo::CheckValue() {
     RecordCheck check(PrefsKey());
     RecordRules::CheckSentId(af_id, "af_id", check);
+    RecordRules::CheckSentId(idfa, "idfa", check);
     ReportMended(check);
 }

@@ -189,8 +189,11 @@ void CheckNickname(std::string& nickname, RecordCheck& check) {
     check.Holds(false, "a nickname longer than the rename takes: {} characters in {} bytes", length, bytes);
 }
 
+// Ids are short and plain: a byte that is not printable ASCII would go out as three, or not at all.
 void CheckSentId(std::string& id, std::string_view name, RecordCheck& check) {
-    if (!check.Holds(id.size() <= kLongestSentText, "an id too long to send: {} of {} bytes", name, id.size())) {
+    const bool isPlain = std::ranges::all_of(id, [](unsigned char c) { return std::isgraph(c); });
+    if (!check.Holds(id.size() <= kLongestSentText && isPlain, "an id that cannot be sent: {} of {} bytes", name,
+                     id.size())) {
         id.clear();
     }
 }

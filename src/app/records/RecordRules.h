@@ -60,8 +60,9 @@ void CheckCollection(Collection& items, std::vector<DiceGroup>& groups, int& cur
 // A nickname longer than the rename takes is cut to its first characters; one whose characters are not text at all
 // gives way to a new name, as a new player gets.
 void CheckNickname(std::string& nickname, RecordCheck& check);
-// An id that the game sends to its servers and that is longer than the game server takes: no device or sign-in gives
-// one, and every login would be refused. It is emptied, so that it is asked for again.
+// An id that the game sends to its servers and that is longer than the game server takes, or holds more than printable
+// ASCII: no device or sign-in gives one, and every login or upload would be refused. It is emptied, so that it is
+// asked for again.
 void CheckSentId(std::string& id, std::string_view name, RecordCheck& check);
 
 // A token that a request can carry: none that the server gives is longer, and a control character cannot go in a

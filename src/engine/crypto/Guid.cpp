@@ -1,5 +1,8 @@
 #include "engine/crypto/Guid.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <optional>
 
 #include <fmt/core.h>
@@ -12,6 +15,7 @@
 namespace {
 
 constexpr size_t kGuidBytes = 16;
+constexpr size_t kHyphens[] = {8, 13, 18, 23};
 
 struct GuidSource {
     std::optional<uint32_t> seed;
@@ -27,8 +31,18 @@ struct GuidSource {
 
 std::string Guid::New() {
     std::string text = NewDigits();
-    for (const size_t hyphen : {8, 13, 18, 23}) text.insert(hyphen, "-");
+    for (const size_t hyphen : kHyphens) text.insert(hyphen, "-");
     return text;
+}
+
+bool Guid::IsGuid(std::string_view text) {
+    constexpr size_t kLength = 2 * kGuidBytes + std::size(kHyphens);
+    if (text.size() != kLength) return false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool isHyphen = std::ranges::find(kHyphens, at) != std::end(kHyphens);
+        if (isHyphen ? text[at] != '-' : !std::isxdigit(static_cast<unsigned char>(text[at]))) return false;
+    }
+    return true;
 }
 
 std::string Guid::NewDigits() {

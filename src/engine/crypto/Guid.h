@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Random 128-bit identifiers, in lower case. Install ids and first nicknames are made from them.
 namespace Guid {
@@ -10,6 +11,8 @@ namespace Guid {
 std::string New();
 // The 32 digits alone.
 std::string NewDigits();
+// Whether the text has the form that New gives.
+bool IsGuid(std::string_view text);
 
 // Makes the identifiers that follow repeatable, for a seeded headless run. They are drawn apart from the game's
 // random numbers, so making one never changes a battle.

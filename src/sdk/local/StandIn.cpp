@@ -14,9 +14,10 @@ std::string KeyOfInstallValue(std::string_view name) {
 
 }  // namespace
 
+// No real SDK gives an id of another form, and the servers refuse one far longer.
 std::string StandIn::InstallValue(std::string_view name) {
     const std::string key = KeyOfInstallValue(name);
-    if (Preferences::GetString(key).empty()) Preferences::SetString(key, Guid::New());
+    if (!Guid::IsGuid(Preferences::GetString(key))) Preferences::SetString(key, Guid::New());
     return Preferences::GetString(key);
 }
 

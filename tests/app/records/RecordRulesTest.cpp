@@ -208,12 +208,22 @@ TEST_F(RecordRulesTest, ANameAnIdOrATokenThatCannotBeSentIsCutOrAskedForAgain) {
         EXPECT_FALSE(check.IsClean());
     }
 
-    for (const size_t bytes : {0, 36, 256, 257, 3000}) {
-        std::string id(bytes, 'a');
+    const std::pair<std::string, bool> ids[] = {
+        {"", true},
+        {"bd82a28b-1f08-4b3a-9867-37712fb16fe7", true},
+        {std::string(256, 'a'), true},
+        {std::string(257, 'a'), false},
+        {std::string(3000, 'a'), false},
+        {std::string(86, '\xFF'), false},
+        {"1234 5678", false},
+        {"caf\xC3\xA9", false},
+    };
+    for (const auto& [stored, isKept] : ids) {
+        std::string id = stored;
         RecordCheck check("test");
         RecordRules::CheckSentId(id, "af_id", check);
-        EXPECT_EQ(id.size(), bytes <= 256 ? bytes : 0) << bytes;
-        EXPECT_EQ(check.IsClean(), bytes <= 256) << bytes;
+        EXPECT_EQ(id, isKept ? stored : "") << stored.size();
+        EXPECT_EQ(check.IsClean(), isKept) << stored.size();
     }
 }
 

@@ -45,6 +45,8 @@ void StoreSpoiledRecords() {
     Store(account);
     DeviceInfo device;
     device.af_id = std::string(3000, 'a');
+    // Each byte would go out as a replacement character of three.
+    device.idfa = std::string(86, '\xFF');
     Store(device);
     ServerInfo server;
     server.facebookID = std::string(300, 'f');
@@ -224,8 +226,9 @@ TEST(SpoiledRecordsTest, TheLobbyTheCollectionAndADuelGoOnWithWhatIsLeft) {
         {"CounterInfo", "a negative count of chests opened: -3"},
         {"CounterInfo", "a link to a sign-in that the account does not hold"},
         {"AccountInfo", "a nickname longer than the rename takes: 300 characters in 300 bytes"},
-        {"DeviceInfo", "an id too long to send: af_id of 3000 bytes"},
-        {"ServerInfo", "an id too long to send: facebookID of 300 bytes"},
+        {"DeviceInfo", "an id that cannot be sent: af_id of 3000 bytes"},
+        {"DeviceInfo", "an id that cannot be sent: idfa of 86 bytes"},
+        {"ServerInfo", "an id that cannot be sent: facebookID of 300 bytes"},
         {"ServerInfo", "a token that no request could carry: 10 bytes"},
     };
     for (const auto& [record, finding] : findings) {
