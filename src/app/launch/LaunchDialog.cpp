@@ -4,6 +4,7 @@
 #include "app/launch/GameMain.h"
 #include "app/launch/GameManager.h"
 #include "app/records/PlayerData.h"
+#include "engine/core/Math.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Scenes.h"
 #include "framework/tasks/CoroutineTask.h"
@@ -82,6 +83,7 @@ void LaunchDialog::StartGame() {
         zephalAalyticsLogin.ReadyToLogin();
     };
     loadingBar->DoValue(1, kBarSeconds, {this, enter});
-    ++PlayerData::counterInfo().loginTime;
+    int& launches = PlayerData::counterInfo().loginTime;
+    launches = AddSaturated(launches, 1);
     PlayerData::timeInfo().StartFetchNetTime();
 }

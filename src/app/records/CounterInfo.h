@@ -5,6 +5,7 @@
 
 #include "app/config/GameConfig.h"
 #include "app/records/PlayerDataInfo.h"
+#include "engine/core/Math.h"
 
 // How far the player is through the tutorial and the sign-in, and which hints and offers have been shown.
 class CounterInfo : public PlayerDataInfo<CounterInfo> {
@@ -48,7 +49,7 @@ public:
 
     void OnDayRefresh() {
         todaySignined = false;
-        ++loginDays;
+        loginDays = AddSaturated(loginDays, 1);
     }
 
     void Fields(auto&& field) {

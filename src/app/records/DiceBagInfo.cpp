@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/config/GameConfig.h"
 #include "app/dice/DiceModule.h"
@@ -65,7 +66,9 @@ void DiceBagInfo::FillDefaults() {
 void DiceBagInfo::CheckValue() {
     RecordCheck check(PrefsKey());
     RecordRules::CheckCollection(itemsHave, groups, curGroupIdx, check);
-    check.Holds(std::isfinite(crt) && crt > 0, "a broken critical damage: {}", crt);
+    // The screens show it in whole percent.
+    constexpr float kMostShownCrt = std::numeric_limits<int>::max() / 100.0f;
+    check.Holds(std::isfinite(crt) && crt > 0 && crt < kMostShownCrt, "a broken critical damage: {}", crt);
     CheckAndRepair();
     if (!check.IsClean()) RefreshCrt();
     ReportMended(check);

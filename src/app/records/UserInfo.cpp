@@ -5,6 +5,7 @@
 
 #include "app/config/ConfigHelper.h"
 #include "app/records/RecordRules.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "framework/events/EventManager.h"
 #include "services/analytics/AnalyticsUtil.h"
@@ -98,7 +99,7 @@ void UserInfo::SetIsWatchedPVPAd(bool state) {
 }
 
 void UserInfo::AddBoxPiece(int num) {
-    BoxPieceNum += num;
+    BoxPieceNum = AddSaturated(BoxPieceNum, num);
     EventManager::InvokeEvent(EventID::BOXPIECE_CHANGED);
 }
 
@@ -122,6 +123,12 @@ void UserInfo::CheckValue() {
     const int passNodes = std::ssize(ConfigHelper::GetConfig<PassRewardBean>());
     const bool isIndexInRange = UnlockedPassRewardIdx >= 0 && UnlockedPassRewardIdx < std::max(passNodes, 1);
     check.Holds(isIndexInRange, "a pass index out of range: {}", UnlockedPassRewardIdx);
+    // The bonus is stamped with the time of watching, so a later one is from a damaged byte, or a clock put far back.
+    const int64_t latestWatch = Time::UnixSeconds() + GameConfig::PVP_AD_CD_TIME;
+    if (const int64_t watched = lastWatchedPVPAdTime;
+        !check.Holds(watched >= 0 && watched <= latestWatch, "a time of the duel bonus never stamped: {}", watched)) {
+        lastWatchedPVPAdTime = 0;
+    }
     // The pass is then worked out again from the start, as after a cloud restore.
     if (!isPassSound || !isIndexInRange) {
         UnlockedPassRewardIdx = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <limits>
 #include <numbers>
 
 #include <glm/common.hpp>
@@ -15,6 +17,14 @@ inline constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
+}
+
+// A count that has reached the most (or the least) that its type holds stays there, rather than wrapping around.
+template <std::integral T>
+constexpr T AddSaturated(T value, T amount) {
+    T sum{};
+    if (!__builtin_add_overflow(value, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
 inline int FloorToInt(float value) {

@@ -71,8 +71,8 @@ void MainDialog_View2::AmendTimeLine() {
     if (step == GuideStep::kChestOpened) {
         // The lesson is only repeated if the chest can still be opened.
         const UserInfo& user = PlayerData::userInfo();
-        step = user.BoxPieceNum + user.temporaryBoxPiece >= GameConfig::Box_Price ? GuideStep::kChestEarned
-                                                                                  : GuideStep::kGoToCollection;
+        step = int64_t{user.BoxPieceNum} + user.temporaryBoxPiece >= GameConfig::Box_Price ? GuideStep::kChestEarned
+                                                                                           : GuideStep::kGoToCollection;
         return;
     }
     const auto repair = std::ranges::find_if(

@@ -99,7 +99,7 @@ void TreasureBoxDialog::HideCloseBtn() {
 bool TreasureBoxDialog::LacksPieces() const {
     const UserInfo& user = PlayerData::userInfo();
     return boxEnum == TreasureBoxEnum::Coordination &&
-           user.BoxPieceNum + user.temporaryBoxPiece < GameConfig::Box_Price;
+           int64_t{user.BoxPieceNum} + user.temporaryBoxPiece < GameConfig::Box_Price;
 }
 
 void TreasureBoxDialog::SetData() {

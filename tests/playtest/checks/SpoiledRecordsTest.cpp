@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "app/records/PlayerData.h"
+#include "app/records/RecordRules.h"
 #include "app/serialize/SerializeUtil.h"
 #include "battle/modes/coop/PVEBattleData.h"
 #include "battle/modes/rounds/RoundBattleData.h"
@@ -234,4 +235,45 @@ TEST(SpoiledRecordsTest, TheLobbyTheCollectionAndADuelGoOnWithWhatIsLeft) {
     for (const auto& [record, finding] : findings) {
         EXPECT_THAT(reports, HasSubstr(fmt::format("key:PDI_{}: {}", record, finding)));
     }
+}
+
+// Numbers at the edges of their types, which the launch, a new day or the lobby would otherwise carry past them.
+TEST(SpoiledRecordsTest, NumbersAtTheEdgesOfTheirTypesStayThereOrAreMended) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    GameSession session({.start = nullptr});
+    CounterInfo counters;
+    counters.loginTime = counters.loginDays = kMost;
+    Store(counters);
+    DiceBagInfo bag;
+    for (const DiceEnum kind : RecordRules::StarterDeck()) bag.itemsHave[kind] = DiceItem(kind);
+    const DiceGroup deck{{RecordRules::StarterDeck().begin(), RecordRules::StarterDeck().end()}};
+    bag.groups = {deck, deck, deck};
+    bag.crt = 1e30f;
+    Store(bag);
+    UserInfo user;
+    user.lastWatchedPVPAdTime = std::numeric_limits<int64_t>::max();
+    user.BoxPieceNum = user.temporaryBoxPiece = kMost;
+    Store(user);
+    StartGame();
+    session.Launch();
+    PlayScript(session, R"(
+        wait 1
+        clock +86400
+        wait 1
+        tap btnBox
+        wait 0.6
+        back
+        wait 0.6
+    )");
+
+    EXPECT_EQ(PlayerData::counterInfo().loginTime, kMost);
+    EXPECT_EQ(PlayerData::counterInfo().loginDays, kMost);
+    EXPECT_THAT(PlayerData::diceBagInfo().crt, testing::AllOf(testing::Gt(1), testing::Lt(100)));
+    EXPECT_EQ(PlayerData::userInfo().lastWatchedPVPAdTime, 0);
+    EXPECT_EQ(PlayerData::userInfo().BoxPieceNum, kMost);
+    EXPECT_EQ(PlayerData::userInfo().temporaryBoxPiece, 0);
+    const std::string reports = CrashReports();
+    EXPECT_THAT(reports, HasSubstr("key:PDI_DiceBag.DiceBagInfo: a broken critical damage: 1e+30"));
+    EXPECT_THAT(reports, HasSubstr(fmt::format("key:PDI_UserInfo: a time of the duel bonus never stamped: {}",
+                                               std::numeric_limits<int64_t>::max())));
 }
