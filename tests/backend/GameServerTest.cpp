@@ -138,6 +138,15 @@ TEST_F(GameServerTest, ALoginSignedForNoUserFindsTheTokensAccount) {
     EXPECT_EQ(Save(forgetful, "mine too"), true);
 }
 
+// The sign-in comes without proof, so only the player's own linking gives it an account.
+TEST_F(GameServerTest, ALoginBindsNoSignInToTheAccountThatItMakes) {
+    second.socialId = "social";
+    LogIn(second);
+    LogIn(first);
+    EXPECT_EQ(TryBind(first)["has_old"], false);
+    EXPECT_EQ(TryBind(second)["old"]["user_id"], first.userId);
+}
+
 TEST_F(GameServerTest, ASecondInstallTakesOverTheLinkedAccount) {
     LogIn(first);
     LogIn(second);

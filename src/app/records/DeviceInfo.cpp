@@ -38,8 +38,9 @@ void DeviceInfo::Refresh(Action<> onFinish) {
     Save();
 }
 
-// The login sends the install id, and every cloud copy carries both: the game server refuses a login or a copy with
-// an id far longer than any SDK gives. An emptied one is asked for again.
+// The login sends the install id, which the game server takes only so long, and every cloud copy carries both ids, so
+// a huge one makes every copy larger than the server takes. No SDK gives such an id; an emptied one is asked for
+// again.
 void DeviceInfo::CheckValue() {
     RecordCheck check(PrefsKey());
     RecordRules::CheckSentId(af_id, "af_id", check);

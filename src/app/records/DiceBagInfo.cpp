@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "app/config/GameConfig.h"
 #include "app/dice/DiceModule.h"
@@ -41,14 +40,18 @@ void DiceBagInfo::SetNewStatus(DiceEnum diceEnum) {
 }
 
 void DiceBagInfo::RefreshCrt() {
+    crt = CrtOfCollection();
+    EventManager::InvokeEvent(EventID::GLOBAL_CRT_CHANGED);
+}
+
+float DiceBagInfo::CrtOfCollection() const {
     const DiceModule& catalogue = DiceModule::Instance();
     float sum = GameConfig::DICE_CRT;
     for (const auto& [kind, item] : itemsHave) {
         const auto& costs = catalogue.DiceCostDic().at(catalogue.SummaryOf(kind).rare);
         for (int lv = 1; lv <= item.baseLv; ++lv) sum += costs.at(lv).crtLvUp;
     }
-    crt = sum;
-    EventManager::InvokeEvent(EventID::GLOBAL_CRT_CHANGED);
+    return sum;
 }
 
 void DiceBagInfo::CheckAndRepair() {
@@ -66,9 +69,9 @@ void DiceBagInfo::FillDefaults() {
 void DiceBagInfo::CheckValue() {
     RecordCheck check(PrefsKey());
     RecordRules::CheckCollection(itemsHave, groups, curGroupIdx, check);
-    // The screens show it in whole percent.
-    constexpr float kMostShownCrt = std::numeric_limits<int>::max() / 100.0f;
-    check.Holds(std::isfinite(crt) && crt > 0 && crt < kMostShownCrt, "a broken critical damage: {}", crt);
+    // It is worked out from the levels alone, so any other value is a damaged byte, which the screens and every shot
+    // would multiply by.
+    check.Holds(crt == CrtOfCollection(), "a broken critical damage: {}", crt);
     CheckAndRepair();
     if (!check.IsClean()) RefreshCrt();
     ReportMended(check);

@@ -28,6 +28,8 @@ public:
     // The player has seen the kind.
     void SetNewStatus(DiceEnum diceEnum);
     void RefreshCrt();
+    // What the collection's levels give.
+    float CrtOfCollection() const;
     // As the screens show it; a half goes to the even number.
     int CrtPercent() const { return static_cast<int>(std::nearbyint(crt * 100)); }
     // Lifts every kind to the level at which its rarity starts.

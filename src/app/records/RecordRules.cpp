@@ -21,6 +21,8 @@ namespace {
 
 // The game server takes no longer text in a field of a request.
 constexpr size_t kLongestSentText = 256;
+// Far longer than any token that a server gives, and well within the headers that servers take.
+constexpr size_t kLongestToken = 4 << 10;
 // No character of UTF-8 takes more.
 constexpr size_t kMaxCharacterBytes = 4;
 
@@ -189,17 +191,14 @@ void CheckNickname(std::string& nickname, RecordCheck& check) {
     check.Holds(false, "a nickname longer than the rename takes: {} characters in {} bytes", length, bytes);
 }
 
-// Ids are short and plain: a byte that is not printable ASCII would go out as three, or not at all.
+// A byte that is no part of a character goes out as a replacement character of three.
 void CheckSentId(std::string& id, std::string_view name, RecordCheck& check) {
-    const bool isPlain = std::ranges::all_of(id, [](unsigned char c) { return std::isgraph(c); });
-    if (!check.Holds(id.size() <= kLongestSentText && isPlain, "an id that cannot be sent: {} of {} bytes", name,
-                     id.size())) {
-        id.clear();
-    }
+    const bool isSendable = id.size() <= kLongestSentText && StringExtension::IsValidUtf8(id);
+    if (!check.Holds(isSendable, "an id that cannot be sent: {} of {} bytes", name, id.size())) id.clear();
 }
 
 bool IsSendableToken(std::string_view token) {
-    return token.size() <= kLongestSentText &&
+    return token.size() <= kLongestToken &&
            std::ranges::none_of(token, [](unsigned char c) { return std::iscntrl(c); });
 }
 

@@ -60,13 +60,13 @@ void CheckCollection(Collection& items, std::vector<DiceGroup>& groups, int& cur
 // A nickname longer than the rename takes is cut to its first characters; one whose characters are not text at all
 // gives way to a new name, as a new player gets.
 void CheckNickname(std::string& nickname, RecordCheck& check);
-// An id that the game sends to its servers and that is longer than the game server takes, or holds more than printable
-// ASCII: no device or sign-in gives one, and every login or upload would be refused. It is emptied, so that it is
-// asked for again.
+// An id that the game sends to its servers and that is longer than the game server takes, or is not UTF-8 and so grows
+// on its way: no device or sign-in gives one, and every login would be refused. It is emptied, so that it is asked for
+// again.
 void CheckSentId(std::string& id, std::string_view name, RecordCheck& check);
 
-// A token that a request can carry: none that the server gives is longer, and a control character cannot go in a
-// header.
+// A token that a request can carry: it goes in a header, which takes no control character, and servers refuse one far
+// longer than any token that they give.
 bool IsSendableToken(std::string_view token);
 // A stored token that no request could carry would fail every login. It is emptied, and the next login starts a new
 // account, as for a token that the server does not know.

@@ -7,7 +7,10 @@
 // the login then unlinks it too.
 void ServerInfo::CheckValue() {
     RecordCheck check(PrefsKey());
+    const bool hadToken = !authorization.empty();
     RecordRules::CheckToken(authorization, check);
+    // The id is that of the token's account, and would salt the signature of a login that no longer speaks for it.
+    if (hadToken && authorization.empty()) userId = Default_UserId;
     RecordRules::CheckSentId(facebookID, "facebookID", check);
     ReportMended(check);
 }

@@ -1,6 +1,7 @@
 #include "app/records/UserInfo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "app/config/ConfigHelper.h"
@@ -123,10 +124,11 @@ void UserInfo::CheckValue() {
     const int passNodes = std::ssize(ConfigHelper::GetConfig<PassRewardBean>());
     const bool isIndexInRange = UnlockedPassRewardIdx >= 0 && UnlockedPassRewardIdx < std::max(passNodes, 1);
     check.Holds(isIndexInRange, "a pass index out of range: {}", UnlockedPassRewardIdx);
-    // The bonus is stamped with the time of watching, so a later one is from a damaged byte, or a clock put far back.
-    const int64_t latestWatch = Time::UnixSeconds() + GameConfig::PVP_AD_CD_TIME;
-    if (const int64_t watched = lastWatchedPVPAdTime;
-        !check.Holds(watched >= 0 && watched <= latestWatch, "a time of the duel bonus never stamped: {}", watched)) {
+    // The bonus is stamped with a clock's time, and its cooldown is counted from it.
+    constexpr int64_t kEndOfCalendar =
+        std::chrono::sys_seconds(std::chrono::sys_days(std::chrono::year(10000) / 1 / 1)).time_since_epoch().count();
+    if (const int64_t watched = lastWatchedPVPAdTime; !check.Holds(
+            watched >= 0 && watched < kEndOfCalendar, "a time of the duel bonus outside the calendar: {}", watched)) {
         lastWatchedPVPAdTime = 0;
     }
     // The pass is then worked out again from the start, as after a cloud restore.

@@ -40,7 +40,8 @@ bool Guid::IsGuid(std::string_view text) {
     if (text.size() != kLength) return false;
     for (size_t at = 0; at < text.size(); ++at) {
         const bool isHyphen = std::ranges::find(kHyphens, at) != std::end(kHyphens);
-        if (isHyphen ? text[at] != '-' : !std::isxdigit(static_cast<unsigned char>(text[at]))) return false;
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (isHyphen ? c != '-' : !std::isxdigit(c) || std::isupper(c)) return false;
     }
     return true;
 }

@@ -11,7 +11,7 @@ namespace Guid {
 std::string New();
 // The 32 digits alone.
 std::string NewDigits();
-// Whether the text has the form that New gives.
+// Whether the text has the shape of one that New gives: 32 lower-case hex digits in groups of 8, 4, 4, 4 and 12.
 bool IsGuid(std::string_view text);
 
 // Makes the identifiers that follow repeatable, for a seeded headless run. They are drawn apart from the game's

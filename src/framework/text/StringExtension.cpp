@@ -135,6 +135,31 @@ int Length(std::string_view self) {
     return static_cast<int>(CharactersOf(self).size());
 }
 
+bool IsValidUtf8(std::string_view self) {
+    // The least code point that each length may carry; a shorter one would be an overlong form.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (size_t at = 0; at < self.size();) {
+        const auto lead = static_cast<unsigned char>(self[at]);
+        const size_t length = lead < 0x80   ? 1
+                              : lead < 0xC0 ? 0
+                              : lead < 0xE0 ? 2
+                              : lead < 0xF0 ? 3
+                              : lead < 0xF8 ? 4
+                                            : 0;
+        if (length == 0 || at + length > self.size()) return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t next = at + 1; next < at + length; ++next) {
+            const auto byte = static_cast<unsigned char>(self[next]);
+            if ((byte & 0xC0) != 0x80) return false;
+            code = code << 6 | (byte & 0x3F);
+        }
+        const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+        if (code < kLeast[length] || code > 0x10FFFF || isSurrogate) return false;
+        at += length;
+    }
+    return true;
+}
+
 std::string Reverse(std::string_view self) {
     const auto characters = CharactersOf(self);
     return fmt::format("{}", fmt::join(characters.rbegin(), characters.rend(), ""));

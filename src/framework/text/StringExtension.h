@@ -62,6 +62,8 @@ bool IsDateTime(std::string_view self, std::string_view dateFormat);
 DateTime ToDateTime(std::string_view self, DateTime defaultValue = {});
 
 int Length(std::string_view self);
+// Whether every byte belongs to a whole character: a text that was never UTF-8, or was cut mid-character, is not.
+bool IsValidUtf8(std::string_view self);
 std::string Reverse(std::string_view self);
 // The first and the last `length` characters.
 std::string Cut(std::string_view self, int length);

@@ -14,7 +14,8 @@ std::string KeyOfInstallValue(std::string_view name) {
 
 }  // namespace
 
-// No real SDK gives an id of another form, and the servers refuse one far longer.
+// This stand-in makes every install value a GUID, so one of another form was not made here; the servers refuse one far
+// longer.
 std::string StandIn::InstallValue(std::string_view name) {
     const std::string key = KeyOfInstallValue(name);
     if (!Guid::IsGuid(Preferences::GetString(key))) Preferences::SetString(key, Guid::New());

@@ -193,14 +193,14 @@ TEST_F(RecordRulesTest, ANameAnIdOrATokenThatCannotBeSentIsCutOrAskedForAgain) {
         EXPECT_EQ(check.IsClean(), name == test.name) << test.name;
     }
 
-    for (const std::string& token : {std::string(), std::string("100001.ab"), std::string(256, 't')}) {
+    for (const std::string& token : {std::string(), std::string("100001.ab"), std::string(4096, 't')}) {
         std::string kept = token;
         RecordCheck check("test");
         RecordRules::CheckToken(kept, check);
         EXPECT_EQ(kept, token);
         EXPECT_TRUE(check.IsClean());
     }
-    for (const std::string& token : {std::string("abc\ndef"), std::string("1.x\0y", 5), std::string(257, 't')}) {
+    for (const std::string& token : {std::string("abc\ndef"), std::string("1.x\0y", 5), std::string(4097, 't')}) {
         std::string emptied = token;
         RecordCheck check("test");
         RecordRules::CheckToken(emptied, check);
@@ -215,8 +215,10 @@ TEST_F(RecordRulesTest, ANameAnIdOrATokenThatCannotBeSentIsCutOrAskedForAgain) {
         {std::string(257, 'a'), false},
         {std::string(3000, 'a'), false},
         {std::string(86, '\xFF'), false},
-        {"1234 5678", false},
-        {"caf\xC3\xA9", false},
+        {"1234 5678", true},
+        {"caf\xC3\xA9", true},
+        // Cut in the middle of its last character.
+        {"caf\xC3", false},
     };
     for (const auto& [stored, isKept] : ids) {
         std::string id = stored;
@@ -265,6 +267,18 @@ TEST_F(MendOnLoadTest, AMendedRecordIsWrittenBackAndItsOldTextKeptAside) {
     PlayerData::settingInfo();
     EXPECT_FALSE(Preferences::HasKey(PlayerDataInfoBase::BackupKey("PDI_SettingInfo")));
     EXPECT_EQ(Preferences::GetString("PDI_SettingInfo"), sound);
+}
+
+// The id is that of the token's account, and would wrongly sign the next login.
+TEST_F(MendOnLoadTest, ATokenThatNoRequestCouldCarryTakesItsAccountsIdAlong) {
+    Preferences::SetString("PDI_ServerInfo", StoredText<ServerInfo>([](auto& info) {
+                               info.userId = 7;
+                               info.authorization = "7.a\nb";
+                               info.facebookID = "linked";
+                           }));
+    EXPECT_EQ(PlayerData::serverInfo().authorization, "");
+    EXPECT_EQ(PlayerData::serverInfo().userId, ServerInfo::Default_UserId);
+    EXPECT_EQ(PlayerData::serverInfo().facebookID, "linked");
 }
 
 TEST_F(MendOnLoadTest, TasksAndTestGroupsThatThisVersionLacksAreDroppedOrDrawnAgain) {

@@ -76,6 +76,16 @@ TEST(StringExtension, WorksOnCharactersAndToleratesBadInput) {
     EXPECT_THAT(words, testing::ElementsAre("ä", "ab", "bb"));
 }
 
+TEST(StringExtension, TellsWholeCharactersFromBytesThatAreNone) {
+    for (const char* text : {"", "Pip", "caf\xC3\xA9", "\xE3\x81\x95", "\xF0\x9F\x8E\xB2", "a\nb"}) {
+        EXPECT_TRUE(StringExtension::IsValidUtf8(text)) << text;
+    }
+    // A lone continuation, a cut character, an overlong form, a surrogate, and past the last code point.
+    for (const char* text : {"\x80", "caf\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+        EXPECT_FALSE(StringExtension::IsValidUtf8(text)) << text;
+    }
+}
+
 TEST(TypeExtension, NamesTypesAndEnumerators) {
     struct Local {
         enum class Side { Down, Up };

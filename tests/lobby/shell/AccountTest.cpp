@@ -175,6 +175,13 @@ TEST_F(SwitchOfAccountTest, ALinkedPlayerWhoseAccountRecordStartsAnewSignsInBack
     ExpectTheWayBackAfter([] { Preferences::SetString(PlayerData::serverInfo().PrefsKey(), "garbage"); });
 }
 
+TEST_F(SwitchOfAccountTest, ALinkedPlayerWhoseTokenNoRequestCouldCarrySignsInBackToIt) {
+    ExpectTheWayBackAfter([] {
+        PlayerData::serverInfo().authorization += "\n";
+        PlayerData::serverInfo().Save();
+    });
+}
+
 TEST_F(SwitchOfAccountTest, ALinkedPlayerWhoseTokenTheServerDoesNotKnowSignsInBackToIt) {
     ExpectTheWayBackAfter([] {
         PlayerData::serverInfo().authorization = "lost";

@@ -260,10 +260,12 @@ TEST(SpoiledRecordsTest, NumbersAtTheEdgesOfTheirTypesStayThereOrAreMended) {
         wait 1
         clock +86400
         wait 1
+        set UserInfo.temporaryBoxPiece 5
         tap btnBox
         wait 0.6
         back
         wait 0.6
+        set UserInfo.temporaryBoxPiece 0
     )");
 
     EXPECT_EQ(PlayerData::counterInfo().loginTime, kMost);
@@ -274,6 +276,6 @@ TEST(SpoiledRecordsTest, NumbersAtTheEdgesOfTheirTypesStayThereOrAreMended) {
     EXPECT_EQ(PlayerData::userInfo().temporaryBoxPiece, 0);
     const std::string reports = CrashReports();
     EXPECT_THAT(reports, HasSubstr("key:PDI_DiceBag.DiceBagInfo: a broken critical damage: 1e+30"));
-    EXPECT_THAT(reports, HasSubstr(fmt::format("key:PDI_UserInfo: a time of the duel bonus never stamped: {}",
+    EXPECT_THAT(reports, HasSubstr(fmt::format("key:PDI_UserInfo: a time of the duel bonus outside the calendar: {}",
                                                std::numeric_limits<int64_t>::max())));
 }
