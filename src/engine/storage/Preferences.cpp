@@ -22,6 +22,13 @@ struct PreferenceStore {
         if (file) file->Commit(std::move(changes));
     }
 
+    // Commits what waits, waits for the writer and tells how it went.
+    void Settle(bool isLastWord) {
+        Commit();
+        if (file) file->Wait();
+        ReportFailure(isLastWord);
+    }
+
     // `isLastWord` when the file closes: what it could not save is then told even if play told the same before.
     void ReportFailure(bool isLastWord = false) {
         auto error = file ? file->TakeError() : std::nullopt;
@@ -66,10 +73,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Flush() {
-    auto& store = Lasting<PreferenceStore>();
-    store.Commit();
-    if (store.file) store.file->Wait();
-    store.ReportFailure();
+    Lasting<PreferenceStore>().Settle(false);
 }
 
 void Preferences::Open(const std::filesystem::path& folder) {
@@ -90,9 +94,7 @@ void Preferences::AddFailureListener(Action<const DatabaseError&> listener) {
 
 void Preferences::Close() {
     auto& store = Lasting<PreferenceStore>();
-    store.Commit();
-    if (store.file) store.file->Wait();
-    store.ReportFailure(true);
+    store.Settle(true);
     store.file.reset();
     store.values.clear();
 }
