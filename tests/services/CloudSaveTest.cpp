@@ -4,9 +4,11 @@
 #include "app/config/beans/ItemListBean.h"
 #include "app/records/PlayerData.h"
 #include "app/tasks/TaskModule.h"
+#include "engine/system/DataFolder.h"
 #include "playtest/driver/Script.h"
 #include "services/server/ServerModule.h"
 #include "services/server/UserProgressTools.h"
+#include "sdk/local/LocalCrashSdk.h"
 #include "services/social/FBUtil.h"
 #include "support/RunApart.h"
 #include "support/TemporaryResources.h"
@@ -34,9 +36,9 @@ std::pair<std::string, BindFacebookResult> SignIn(GameSession& session) {
     return {id, *result};
 }
 
-bool ChooseAccount(GameSession& session, const std::string& id, int64_t userId) {
-    std::optional<bool> result;
-    ServerModule::Instance().CoverUserInfo(id, userId, {kUnowned, [&](bool isCovered) { result = isCovered; }});
+AccountSwitch ChooseAccount(GameSession& session, const std::string& id, int64_t userId) {
+    std::optional<AccountSwitch> result;
+    ServerModule::Instance().CoverUserInfo(id, userId, {kUnowned, [&](AccountSwitch outcome) { result = outcome; }});
     session.WaitUntil([&] { return result.has_value(); }, "the server's answer");
     return *result;
 }
@@ -91,7 +93,7 @@ TEST(SecondInstallTest, GetsTheFirstOnesProgressAndKeepsIt) {
     play(2, [&](GameSession& session) {
         EXPECT_NE(DescribeProgress(), Files::Read(expected));
         const auto [id, result] = SignIn(session);
-        EXPECT_TRUE(ChooseAccount(session, id, result.old.value().user_id));
+        EXPECT_EQ(ChooseAccount(session, id, result.old.value().user_id), AccountSwitch::Made);
         expectFirstProgress(session);
         EXPECT_EQ(PlayerData::diceBagInfo().curGroupIdx, 2);
     });
@@ -183,7 +185,6 @@ TEST_F(CloudSaveTest, AnUnsoundCopyChangesNothingAndEndsTheUploads) {
         {"/PotionsBag/DICE_FROM_THE_FUTURE", {{"type", 57}}},
         {"/PotionsBag/DICE_ROLL_WOOD", {{"type", 56}}},
         {"/shopProgress/dscs", {{{"gridId", 1}}, nullptr, nullptr, nullptr, nullptr, nullptr}},
-        {"/UsrName", std::string(300, 'x')},
         {"/FacebookId", std::string(300, 'f')},
     };
     for (const auto& [place, value] : cases) {
@@ -191,11 +192,46 @@ TEST_F(CloudSaveTest, AnUnsoundCopyChangesNothingAndEndsTheUploads) {
         copy[Document::json_pointer(place)] = value;
         const Document old = {{"user_id", 9}, {"authorization", "9.x"}, {"progress", copy.dump()}};
         spoilers["/api/v1/user/facebook/choose"] = SaySealed(0, "", Document{{"old", old}}.dump());
-        EXPECT_FALSE(ChooseAccount(session, "linked", 9)) << place;
+        EXPECT_EQ(ChooseAccount(session, "linked", 9), AccountSwitch::CopyRefused) << place;
         ASSERT_EQ(DescribeProgress(), before) << place;
         EXPECT_EQ(PlayerData::serverInfo().authorization, token);
     }
     EXPECT_EQ(UploadsAfter(20, true), 0u);
+}
+
+// The name is the one thing that the records' check on load mends without a loss of progress.
+TEST_F(CloudSaveTest, ACopyWhoseOnlyFaultIsItsNameIsRestoredWithTheNameMended) {
+    Document copy = Document::parse(UserProgressTools::GetUserProgress());
+    copy["Gold"] = 999;
+    copy["UsrName"] = std::string(20, 'x');
+    EXPECT_TRUE(UserProgressTools::CoverUserProgress(copy.dump(), true));
+    EXPECT_EQ(PlayerData::userInfo().Gold, 999);
+    EXPECT_EQ(PlayerData::accountInfo().nickname, std::string(14, 'x'));
+    EXPECT_EQ(UploadsAfter(20, true), 1u);
+}
+
+// Whatever this version refuses in a copy, this install's own copy is overwritten by its next upload; another's is
+// kept from that, and the crash-report log says why.
+TEST_F(CloudSaveTest, OnlyAnotherInstallsCopyThatIsRefusedHoldsTheUploadsBack) {
+    const std::string before = DescribeProgress();
+    Document copy = Document::parse(UserProgressTools::GetUserProgress());
+    const Document collection = copy["PotionsBag"];
+    copy["Gold"] = 999;
+    copy["Level"] = 0;
+    copy["PotionsBag"] = "a later form";
+    EXPECT_TRUE(UserProgressTools::CoverUserProgress(copy.dump(), false));
+    EXPECT_EQ(DescribeProgress(), before);
+    EXPECT_EQ(UploadsAfter(20, true), 1u);
+
+    copy["IDFA"] = "another install";
+    EXPECT_FALSE(UserProgressTools::CoverUserProgress(copy.dump(), false));
+    copy["PotionsBag"] = collection;
+    EXPECT_FALSE(UserProgressTools::CoverUserProgress(copy.dump(), false));
+    EXPECT_EQ(DescribeProgress(), before);
+    EXPECT_EQ(UploadsAfter(20, true), 1u);
+    const std::string reports = Files::Read(DataFolder::Path() / LocalCrashSdk::kJournalName).value_or("");
+    EXPECT_THAT(reports, testing::HasSubstr("refused: key:cloud save: a copy that this version cannot read"));
+    EXPECT_THAT(reports, testing::HasSubstr("refused: key:cloud save: a player level out of range: 0, now 1"));
 }
 
 // The copy offers a chest, and the install cannot read what chests there are.

@@ -13,7 +13,15 @@ void RecordCheck::Note(std::string finding) {
 }
 
 void RecordCheck::Report() const {
-    const std::string message = fmt::format("[PlayerDataInfo] [CheckValue] repaired: key:{}", where);
+    Report("repaired");
+}
+
+void RecordCheck::ReportRefusal() const {
+    Report("refused");
+}
+
+void RecordCheck::Report(std::string_view verdict) const {
+    const std::string message = fmt::format("[PlayerDataInfo] [CheckValue] {}: key:{}", verdict, where);
     for (const std::string& finding : findings) {
         Console::Warn(fmt::format("{}, {}", message, finding));
         CrashReport::ReportException(std::runtime_error(finding), message);

@@ -28,11 +28,14 @@ public:
     bool IsClean() const { return findings.empty(); }
     // Each once, in the order they were found.
     const std::vector<std::string>& Findings() const { return findings; }
-    // One crash report for each finding.
+    // One crash report for each finding, of what was mended.
     void Report() const;
+    // One crash report for each finding, of what made a cloud copy be refused.
+    void ReportRefusal() const;
 
 private:
     void Note(std::string finding);
+    void Report(std::string_view verdict) const;
 
     std::string where;
     std::vector<std::string> findings;

@@ -23,8 +23,6 @@ namespace {
 constexpr size_t kLongestSentText = 256;
 // Far longer than any token that a server gives, and well within the headers that servers take.
 constexpr size_t kLongestToken = 4 << 10;
-// No character of UTF-8 takes more.
-constexpr size_t kMaxCharacterBytes = 4;
 
 constexpr std::array kStarterDeck = {DiceEnum::DICE_FIRE, DiceEnum::DICE_ELECT, DiceEnum::DICE_WIND, DiceEnum::DICE_ICE,
                                      DiceEnum::DICE_BROKEN};
@@ -182,13 +180,17 @@ void CheckCollection(Collection& items, std::vector<DiceGroup>& groups, int& cur
 }
 
 void CheckNickname(std::string& nickname, RecordCheck& check) {
+    // Bytes that are no UTF-8 would go up to the cloud as replacement characters, which no name is made of.
+    if (!StringExtension::IsValidUtf8(nickname)) {
+        check.Holds(false, "a nickname that is not text: {} bytes", nickname.size());
+        nickname = AccountInfo::NewNickname();
+        return;
+    }
     constexpr int kLongest = AccountInfo::kLongestNickname;
     const int length = StringExtension::Length(nickname);
-    if (length <= kLongest && nickname.size() <= kLongest * kMaxCharacterBytes) return;
-    const size_t bytes = nickname.size();
+    if (length <= kLongest) return;
+    check.Holds(false, "a nickname longer than the rename takes: {} characters in {} bytes", length, nickname.size());
     nickname = StringExtension::Cut(nickname, kLongest);
-    if (nickname.size() > kLongest * kMaxCharacterBytes) nickname = AccountInfo::NewNickname();
-    check.Holds(false, "a nickname longer than the rename takes: {} characters in {} bytes", length, bytes);
 }
 
 // A byte that is no part of a character goes out as a replacement character of three.

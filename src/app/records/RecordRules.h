@@ -57,8 +57,8 @@ void CheckCounters(const CounterFields& counters, RecordCheck& check);
 // kinds to a collection too small for a deck, and makes each of the three decks five distinct owned kinds: a kind that
 // does not fit its slot gives way to one of the starting deck, or failing that to another owned kind.
 void CheckCollection(Collection& items, std::vector<DiceGroup>& groups, int& curGroupIdx, RecordCheck& check);
-// A nickname longer than the rename takes is cut to its first characters; one whose characters are not text at all
-// gives way to a new name, as a new player gets.
+// A nickname longer than the rename takes is cut to its first characters; one with bytes that are no UTF-8 is not text,
+// and gives way to a new name, as a new player gets. What this keeps travels to the cloud and back unchanged.
 void CheckNickname(std::string& nickname, RecordCheck& check);
 // An id that the game sends to its servers and that is longer than the game server takes, or is not UTF-8 and so grows
 // on its way: no device or sign-in gives one, and every login would be refused. It is emptied, so that it is asked for

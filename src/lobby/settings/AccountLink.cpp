@@ -63,8 +63,9 @@ void Begin() {
 
 void SwitchTo(int64_t userId, const std::string& facebookID, Action<> onSwitched) {
     ShowSpinner();
-    const auto onAnswer = [facebookID, onSwitched](bool isSwitched) {
-        if (!isSwitched) return Fail(TextId::ServerUnreachable);
+    const auto onAnswer = [facebookID, onSwitched](AccountSwitch outcome) {
+        if (outcome == AccountSwitch::CopyRefused) return Fail(TextId::CoverRefused);
+        if (outcome != AccountSwitch::Made) return Fail(TextId::ServerUnreachable);
         RecordLink(facebookID);
         DialogManager::Close<Loading2Dialog>();
         onSwitched();

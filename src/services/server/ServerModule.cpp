@@ -60,8 +60,8 @@ bool IsUsableToken(std::string_view token) {
 }
 
 // The account is switched first, so that whatever the restore sets off already speaks for it.
-bool SwitchAccount(const GameLogic::UserInfo& account) {
-    if (!IsUsableToken(account.authorization)) return false;
+AccountSwitch SwitchAccount(const GameLogic::UserInfo& account) {
+    if (!IsUsableToken(account.authorization)) return AccountSwitch::NoAnswer;
     ServerInfo& server = PlayerData::serverInfo();
     const int64_t previousId = std::exchange(server.userId, account.user_id);
     const std::string previousToken = std::exchange(server.authorization, account.authorization);
@@ -70,11 +70,11 @@ bool SwitchAccount(const GameLogic::UserInfo& account) {
     if (hasProgress && !UserProgressTools::CoverUserProgress(account.progress, true)) {
         server.userId = previousId;
         server.authorization = previousToken;
-        return false;
+        return AccountSwitch::CopyRefused;
     }
     server.Save();
     if (hasProgress) PlayerData::timeInfo().StartWaitNextDay();
-    return true;
+    return AccountSwitch::Made;
 }
 
 void ForgetUserId() {
@@ -166,9 +166,9 @@ void ServerModule::BindFacebook(std::string_view id, Action<const BindFacebookRe
     CallServer<BindFacebookResult>("v1/user/facebook/trybind", {{"facebook_id", id}}, {this, onReply});
 }
 
-void ServerModule::CoverUserInfo(std::string_view facebookID, int64_t oldUserID, Action<bool> action) {
+void ServerModule::CoverUserInfo(std::string_view facebookID, int64_t oldUserID, Action<AccountSwitch> action) {
     const auto onReply = [action](const ResponseData<OldResult>& response) {
-        action(response.data && response.data->old && SwitchAccount(*response.data->old));
+        action(response.data && response.data->old ? SwitchAccount(*response.data->old) : AccountSwitch::NoAnswer);
     };
     CallServer<OldResult>("v1/user/facebook/choose", {{"facebook_id", facebookID}, {"old_user_id", oldUserID}},
                           {this, onReply});

@@ -9,6 +9,15 @@
 
 class PVPFighterData;
 
+// How a switch to another account ended. Unless it was made, nothing has changed.
+enum class AccountSwitch {
+    Made,
+    // The server could not be reached, or its answer could not be used.
+    NoAnswer,
+    // The account's cloud copy holds what this version cannot take.
+    CopyRefused,
+};
+
 // The player's account on the game server: the login, the nickname, the link to a social login, the cloud save and the
 // reports of duels. A reply may come after the screen that asked has gone, so a callback that changes the player's
 // records must not be owned by that screen.
@@ -23,8 +32,8 @@ public:
     void ChangeName(std::string_view name, Action<bool> action);
     // A failure closes the touch blocker and shows a toast instead of calling `action`.
     void BindFacebook(std::string_view id, Action<const BindFacebookResult&> action);
-    // Switches this device to the account that owns the social id, progress and all. With false, nothing has changed.
-    void CoverUserInfo(std::string_view facebookID, int64_t oldUserID, Action<bool> action);
+    // Switches this device to the account that owns the social id, progress and all.
+    void CoverUserInfo(std::string_view facebookID, int64_t oldUserID, Action<AccountSwitch> action);
     // The game calls UserProgressTools::SaveProgress, which decides whether it is time.
     void SaveProgress();
 

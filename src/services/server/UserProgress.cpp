@@ -6,7 +6,6 @@
 #include "app/records/PlayerData.h"
 #include "app/records/RecordRules.h"
 #include "app/tasks/TaskModule.h"
-#include "framework/core/Log.h"
 #include "framework/events/EventManager.h"
 #include "lobby/battlepage/MainDialog_View2.h"
 
@@ -52,17 +51,24 @@ UserProgress UserProgress::FromRecords() {
             .shopProgress = PlayerData::shopInfo().GetProgress()};
 }
 
-bool UserProgress::IsFromThisDevice() const {
-    return AppsflyerId == PlayerData::deviceInfo().af_id && IDFA == PlayerData::deviceInfo().idfa;
+bool UserProgress::IsFromThisDevice(const Json& copy) {
+    const DeviceInfo& device = PlayerData::deviceInfo();
+    return copy["AppsflyerId"].ToString() == device.af_id && copy["IDFA"].ToString() == device.idfa;
 }
 
-bool UserProgress::IsSound() const {
-    // The same rules as the records' own check on load, which mends what this refuses.
+bool UserProgress::MendOrRefuse() {
+    // A name that the rename would not take is the one thing that the records' check on load mends without a loss, and
+    // it is mended here as there, so that a copy is not given up over it.
+    RecordCheck mended("cloud save");
+    RecordRules::CheckNickname(UsrName, mended);
+    mended.Report();
+
+    // For the rest the same rules as that check, which would mend what this refuses: here the mend would cost progress.
     UserProgress copy = *this;
-    RecordCheck check("cloud save");
-    copy.Mend(check);
-    if (!check.IsClean()) Log::E("UserProgress", "the cloud save has {}", check.Findings().front());
-    return check.IsClean();
+    RecordCheck refused("cloud save");
+    copy.Mend(refused);
+    refused.ReportRefusal();
+    return refused.IsClean();
 }
 
 // The fields go through the rules of the records that Restore writes them to.
@@ -83,7 +89,6 @@ void UserProgress::Mend(RecordCheck& check) {
                             .VipPass = ChargeAwards},
                            check);
     RecordRules::CheckCounters({.GuideStepID = GuidIds, .pieceBoxOpenTimes = MetalOpenCnt}, check);
-    RecordRules::CheckNickname(UsrName, check);
     RecordRules::CheckSentId(FacebookId, "FacebookId", check);
     RecordRules::CheckCollection(PotionsBag, PotionFormation, FormationId, check);
     if (HasShop()) RecordRules::CheckShopCells(shopProgress.dscs, check);

@@ -9,6 +9,7 @@
 #include "app/records/ShopInfo.h"
 #include "app/records/TaskInfo.h"
 #include "app/records/UserInfo.h"
+#include "app/serialize/Json.h"
 
 // The player's progress as the game server keeps it. The fields have the names they travel under.
 struct UserProgress {
@@ -52,11 +53,13 @@ struct UserProgress {
 
     static UserProgress FromRecords();
 
-    bool IsFromThisDevice() const;
-    // False, and the first finding logged, at anything that the game could not go on with. Throws when the tables
-    // that it measures by cannot be read: that is a fault of the install, and says nothing of the copy.
-    bool IsSound() const;
-    // Overwrites the records, saves them and tells the screens. The copy must be sound.
+    // By the writer's marks alone, so that this install knows its own copy even where this version cannot read the rest.
+    static bool IsFromThisDevice(const Json& copy);
+    // Mends what the records' own check on load mends without loss of progress, and gives false at anything else that
+    // the game could not go on with. What it mended, or why it refused, goes to the crash-report log. Throws when the
+    // tables that it measures by cannot be read: that is a fault of the install, and says nothing of the copy.
+    bool MendOrRefuse();
+    // Overwrites the records, saves them and tells the screens. The copy must have been mended and not refused.
     void Restore() const;
 
     void Fields(auto&& field) {
@@ -94,7 +97,7 @@ struct UserProgress {
     }
 
 private:
-    // Mends what the game could not go on with, and notes it in `check`.
+    // Mends what the game could not go on with and the copy would lose progress by, and notes it in `check`.
     void Mend(RecordCheck& check);
     bool HasShop() const { return shopProgress.dscs.front() != nullptr; }
 

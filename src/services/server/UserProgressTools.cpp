@@ -1,6 +1,7 @@
 #include "services/server/UserProgressTools.h"
 
 #include "app/records/PlayerData.h"
+#include "app/records/RecordCheck.h"
 #include "app/serialize/Json.h"
 #include "app/timers/TimerManager.h"
 #include "engine/core/Faults.h"
@@ -22,18 +23,25 @@ struct Uploads {
     bool areHeldBack = false;
 };
 
-std::optional<UserProgress> ReadSoundCopy(std::string_view data) {
+void RefuseUnreadable(const std::exception& error) {
+    RecordCheck refused("cloud save");
+    refused.Holds(false, "a copy that this version cannot read: {}", error.what());
+    refused.ReportRefusal();
+}
+
+// Nothing when the copy is refused, and then the crash-report log says why.
+std::optional<UserProgress> ReadMendedCopy(const Json& copy) {
     std::optional<UserProgress> progress;
     try {
-        progress = Json::Parse(data).As<UserProgress>();
+        progress = copy.As<UserProgress>();
     } catch (const std::exception& error) {
-        Log::E(error);
+        RefuseUnreadable(error);
         return std::nullopt;
     }
     // A check that cannot read its tables is a fault, and the copy waits: nothing is restored from a copy unchecked.
-    bool isSound = false;
-    Faults::Guard("checking a cloud save", [&] { isSound = progress->IsSound(); });
-    return isSound ? progress : std::nullopt;
+    bool isTaken = false;
+    Faults::Guard("checking a cloud save", [&] { isTaken = progress->MendOrRefuse(); });
+    return isTaken ? progress : std::nullopt;
 }
 
 }  // namespace
@@ -68,13 +76,21 @@ void StartAutoSave() {
 }
 
 bool CoverUserProgress(std::string_view data, bool isForce) {
+    std::optional<Json> copy;
+    try {
+        copy = Json::Parse(data);
+    } catch (const JsonError& error) {
+        RefuseUnreadable(error);
+    }
+    // This install's own copy is never newer than its records, which were checked on load, and its next upload takes
+    // the copy's place: so the copy needs no check, and one that this version would refuse holds back nothing.
+    if (!isForce && copy && UserProgress::IsFromThisDevice(*copy)) return true;
+
     bool& areHeldBack = Lasting<Uploads>().areHeldBack;
     const bool wereHeldBack = std::exchange(areHeldBack, true);
-    const std::optional<UserProgress> progress = ReadSoundCopy(data);
+    const std::optional<UserProgress> progress = copy ? ReadMendedCopy(*copy) : std::nullopt;
     if (!progress) return false;
-
-    const bool isWanted = isForce || !progress->IsFromThisDevice();
-    if (isWanted && !Faults::Guard("restoring a cloud save", [&] { progress->Restore(); })) return false;
+    if (!Faults::Guard("restoring a cloud save", [&] { progress->Restore(); })) return false;
     areHeldBack = wereHeldBack;
     return true;
 }

@@ -17,8 +17,10 @@ std::string GetUserProgress();
 void SaveProgress(bool isForce);
 void StartAutoSave();
 
-// Replaces the local progress with a cloud copy. Unless forced, a copy that this device wrote is left alone. A copy
-// that is not sound gives false, changes nothing, and ends the uploads of this run, which would overwrite it.
+// Replaces the local progress with a cloud copy. Unless forced, a copy that this device wrote is left alone unchecked,
+// for the next upload takes its place. A copy whose only faults the records' own check mends without loss is restored,
+// mended. One that this version refuses gives false, changes nothing, tells the crash-report log why, and ends the
+// uploads of this run, which would overwrite it.
 bool CoverUserProgress(std::string_view data, bool isForce);
 
 }  // namespace UserProgressTools

@@ -6,6 +6,7 @@
 #include "app/dice/DiceModule.h"
 #include "app/records/PlayerData.h"
 #include "app/records/RecordRules.h"
+#include "app/serialize/Json.h"
 #include "app/serialize/SerializeUtil.h"
 #include "engine/storage/Preferences.h"
 #include "framework/text/StringExtension.h"
@@ -177,8 +178,12 @@ TEST_F(RecordRulesTest, ANameAnIdOrATokenThatCannotBeSentIsCutOrAskedForAgain) {
         {std::string(15, 'x'), std::string(14, 'x')},
         {std::string(300, 'x'), std::string(14, 'x')},
         {kana, StringExtension::Cut(kana, 14)},
+        {"\U0001F3B2 caf\u00E9", "\U0001F3B2 caf\u00E9"},
         // One lead byte and its run of continuations would count as one character, yet it is no text.
         {"\xC3" + std::string(300, '\x80'), std::nullopt},
+        {std::string(20, '\x80'), std::nullopt},
+        {"Ada\xFF", std::nullopt},
+        {"caf\xC3", std::nullopt},
     };
     for (const Case& test : cases) {
         std::string name = test.name;
@@ -191,6 +196,22 @@ TEST_F(RecordRulesTest, ANameAnIdOrATokenThatCannotBeSentIsCutOrAskedForAgain) {
             EXPECT_EQ(name, *test.mended) << test.name;
         }
         EXPECT_EQ(check.IsClean(), name == test.name) << test.name;
+        // What the load keeps comes back from the cloud as it went, and the cloud copy's check lets it by.
+        std::string copied = Json::Parse(Json(name).Dump()).As<std::string>();
+        EXPECT_EQ(copied, name) << test.name.size();
+        RecordCheck copyCheck("copy");
+        RecordRules::CheckNickname(copied, copyCheck);
+        EXPECT_TRUE(copyCheck.IsClean()) << test.name.size();
+    }
+    const std::pair<std::string, const char*> findings[] = {
+        {"\xC3" + std::string(300, '\x80'), "a nickname that is not text: 301 bytes"},
+        {kana, "a nickname longer than the rename takes: 16 characters in 48 bytes"},
+    };
+    for (const auto& [stored, finding] : findings) {
+        std::string name = stored;
+        RecordCheck check("test");
+        RecordRules::CheckNickname(name, check);
+        EXPECT_THAT(check.Findings(), ElementsAre(finding));
     }
 
     for (const std::string& token : {std::string(), std::string("100001.ab"), std::string(4096, 't')}) {

@@ -1,18 +1,24 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "app/records/PlayerData.h"
 #include "app/tasks/TaskModule.h"
+#include "backend/GameStore.h"
 #include "backend/InProcessTransport.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/draw/Text.h"
+#include "engine/system/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/Browser.h"
 #include "playtest/driver/GameSession.h"
 #include "playtest/driver/Script.h"
+#include "sdk/local/LocalCrashSdk.h"
 #include "support/RunApart.h"
 
 namespace {
+
+using Document = nlohmann::ordered_json;
 
 constexpr const char* kOpenSettings = "wait 0.2\ntap btnMenu\nwait 0.5\ntap settingBtn\nwait 0.6\n";
 constexpr const char* kSignIn = "tap facebookBtn\nwait 1\ntype seven purple dice\ntap btnSignIn\nwait 1\n";
@@ -63,6 +69,28 @@ protected:
 
     static void TakeOverTheOtherAccount(GameSession& session) {
         PlayScript(session, std::string(kOpenSettings) + kSignIn + "tap btnConfirm\nwait 2");
+    }
+
+    // The cloud copy of the account that the last run noted, as the server keeps it, between runs.
+    Document Copy() const {
+        GameStore store(home.Path() / "backend" / "game-server.db");
+        return Document::parse(store.Progress(std::stoll(NotedUserId())));
+    }
+    void SpoilCopy(const std::function<void(Document&)>& spoil) const {
+        Document copy = Copy();
+        spoil(copy);
+        GameStore(home.Path() / "backend" / "game-server.db").SetProgress(std::stoll(NotedUserId()), copy.dump());
+    }
+
+    // A linked account with the progress that a second install may take over.
+    void LinkAVeteran() {
+        Play(1, [this](GameSession& session) {
+            PlayerData::accountInfo().nickname = "Veteran";
+            PlayerData::userInfo().Gold = 4321;
+            PlayScript(session, std::string(kOpenSettings) + kSignIn + "until loginFlag");
+            NoteUserId();
+        });
+        ASSERT_EQ(Copy()["Gold"], 4321);
     }
 
     TemporaryFolder home;
@@ -186,6 +214,50 @@ TEST_F(SwitchOfAccountTest, ALinkedPlayerWhoseTokenTheServerDoesNotKnowSignsInBa
     ExpectTheWayBackAfter([] {
         PlayerData::serverInfo().authorization = "lost";
         PlayerData::serverInfo().Save();
+    });
+}
+
+// A rule that this version adds to the check of cloud copies must not stop the uploads of the copy's own install.
+TEST_F(SwitchOfAccountTest, ACopyThatThisVersionWouldRefuseIsStillUpdatedByItsOwnInstall) {
+    LinkAVeteran();
+    SpoilCopy([](Document& copy) {
+        copy["UsrName"] = std::string(20, 'x');
+        copy["Level"] = 0;
+    });
+    Play(1, [](GameSession& session) {
+        EXPECT_EQ(PlayerData::accountInfo().nickname, "Veteran");
+        PlayerData::userInfo().Gold = 5555;
+        session.Wait(200);
+    });
+    EXPECT_EQ(Copy()["Gold"], 5555);
+    EXPECT_EQ(Copy()["UsrName"], "Veteran");
+}
+
+TEST_F(SwitchOfAccountTest, ACopyWhoseNameIsTooLongIsTakenOverWithTheNameCut) {
+    LinkAVeteran();
+    SpoilCopy([](Document& copy) { copy["UsrName"] = std::string(20, 'x'); });
+    Play(2, [](GameSession& session) {
+        TakeOverTheOtherAccount(session);
+        EXPECT_EQ(PlayerData::userInfo().Gold, 4321);
+        EXPECT_EQ(PlayerData::accountInfo().nickname, std::string(14, 'x'));
+        EXPECT_TRUE(PlayerData::counterInfo().IsFacebookLogin);
+    });
+}
+
+TEST_F(SwitchOfAccountTest, ACopyThatThisVersionCannotTakeIsToldSoAndChangesNothing) {
+    LinkAVeteran();
+    SpoilCopy([](Document& copy) { copy["PotionsBag"]["DICE_FIRE"]["baseLv"] = 16; });
+    Play(2, [this](GameSession& session) {
+        const int64_t userId = PlayerData::serverInfo().userId;
+        PlayScript(session, std::string(kOpenSettings) + kSignIn + R"(
+            tap btnConfirm
+            until ToastDialog
+            reads txtMsg This version of Pipguard can't take that account's progress. Nothing has changed.)");
+        EXPECT_NE(PlayerData::userInfo().Gold, 4321);
+        EXPECT_EQ(PlayerData::serverInfo().userId, userId);
+        EXPECT_FALSE(PlayerData::counterInfo().IsFacebookLogin);
+        EXPECT_THAT(Files::Read(DataFolder::Path() / LocalCrashSdk::kJournalName).value_or(""),
+                    testing::HasSubstr("refused: key:cloud save: a dice level out of range: DICE_FIRE at level 16"));
     });
 }
 
