@@ -53,7 +53,7 @@ struct UserProgress {
 
     static UserProgress FromRecords();
 
-    // By the writer's marks alone, so that this install knows its own copy even where this version cannot read the rest.
+    // By the writer's marks alone, so that this install knows its own copy where this version cannot read the rest.
     static bool IsFromThisDevice(const Json& copy);
     // Mends what the records' own check on load mends without loss of progress, and gives false at anything else that
     // the game could not go on with. What it mended, or why it refused, goes to the crash-report log. Throws when the
