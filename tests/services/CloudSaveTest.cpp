@@ -159,7 +159,7 @@ TEST_F(CloudSaveTest, UploadsKeepTheirDistanceUnlessForcedAndNeedALink) {
     EXPECT_EQ(UploadsAfter(16, true), 2u);
 }
 
-TEST_F(CloudSaveTest, AnUnsoundCopyChangesNothingAndEndsTheUploads) {
+TEST_F(CloudSaveTest, AnUnsoundCopyOfTheAccountChosenChangesNothing) {
     const std::string before = DescribeProgress();
     const std::string token = PlayerData::serverInfo().authorization;
     Document sound = Document::parse(UserProgressTools::GetUserProgress());
@@ -196,7 +196,8 @@ TEST_F(CloudSaveTest, AnUnsoundCopyChangesNothingAndEndsTheUploads) {
         ASSERT_EQ(DescribeProgress(), before) << place;
         EXPECT_EQ(PlayerData::serverInfo().authorization, token);
     }
-    EXPECT_EQ(UploadsAfter(20, true), 0u);
+    // The copies were another account's, and this install's uploads go on to its own.
+    EXPECT_EQ(UploadsAfter(20, true), 1u);
 }
 
 // The name is the one thing that the records' check on load mends without a loss of progress.
@@ -224,6 +225,7 @@ TEST_F(CloudSaveTest, OnlyAnotherInstallsCopyThatIsRefusedHoldsTheUploadsBack) {
     EXPECT_EQ(UploadsAfter(20, true), 1u);
 
     copy["IDFA"] = "another install";
+    copy["UsrName"] = std::string(20, 'x');
     EXPECT_FALSE(UserProgressTools::CoverUserProgress(copy.dump(), false));
     copy["PotionsBag"] = collection;
     EXPECT_FALSE(UserProgressTools::CoverUserProgress(copy.dump(), false));
@@ -232,6 +234,56 @@ TEST_F(CloudSaveTest, OnlyAnotherInstallsCopyThatIsRefusedHoldsTheUploadsBack) {
     const std::string reports = Files::Read(DataFolder::Path() / LocalCrashSdk::kJournalName).value_or("");
     EXPECT_THAT(reports, testing::HasSubstr("refused: key:cloud save: a copy that this version cannot read"));
     EXPECT_THAT(reports, testing::HasSubstr("refused: key:cloud save: a player level out of range: 0, now 1"));
+    // Nothing of a copy that was refused was mended.
+    EXPECT_THAT(reports, testing::Not(testing::HasSubstr("repaired")));
+}
+
+// The server answered, and refused the choice: the toast tells what it said, not a lost connection.
+TEST_F(CloudSaveTest, AChoiceThatTheServerRefusesIsNotToldAsALostConnection) {
+    PlayerData::serverInfo().facebookID.clear();
+    const Document old = {{"user_id", 9}, {"authorization", ""}, {"progress", ""}};
+    spoilers["/api/v1/user/facebook/trybind"] = SaySealed(0, "", Document{{"has_old", true}, {"old", old}}.dump());
+    spoilers["/api/v1/user/facebook/choose"] = SaySealed(10601, "That account is not linked to this sign-in.");
+    PlayScript(session, R"(
+        wait 1
+        tap btnMenu
+        wait 0.5
+        tap settingBtn
+        wait 0.6
+        tap facebookBtn
+        wait 1
+        type seven purple dice
+        tap btnSignIn
+        wait 1
+        tap btnConfirm
+        until ToastDialog
+        reads txtMsg That account is not linked to this sign-in.)");
+}
+
+// This install's own copy, whatever else it holds, is left alone at the login; marks of another type are another
+// install's, whose copy this version cannot read.
+TEST_F(CloudSaveTest, AnInstallKnowsItsOwnCopyByItsMarksAlone) {
+    const std::string before = DescribeProgress();
+    Document copy = Document::parse(UserProgressTools::GetUserProgress());
+    for (const Document& spoilt : {Document("text"), Document::array(), Document(5)}) {
+        Document own = copy;
+        own["PotionsBag"] = spoilt;
+        own["Gold"] = spoilt;
+        EXPECT_TRUE(UserProgressTools::CoverUserProgress(own.dump(), false)) << spoilt;
+    }
+    EXPECT_EQ(UploadsAfter(20, true), 1u);
+    Document other = copy;
+    other["IDFA"] = Document::array({copy["IDFA"]});
+    other["Gold"] = 999;
+    EXPECT_FALSE(UserProgressTools::CoverUserProgress(other.dump(), false));
+    other["IDFA"] = copy["IDFA"];
+    other["AppsflyerId"] = 17;
+    EXPECT_FALSE(UserProgressTools::CoverUserProgress(other.dump(), false));
+    EXPECT_EQ(DescribeProgress(), before);
+    EXPECT_EQ(UploadsAfter(20, true), 1u);
+    EXPECT_THAT(
+        Files::Read(DataFolder::Path() / LocalCrashSdk::kJournalName).value_or(""),
+        testing::HasSubstr("refused: key:cloud save: a copy that this version cannot read: a text is expected"));
 }
 
 // The copy offers a chest, and the install cannot read what chests there are.
@@ -242,14 +294,16 @@ TEST_F(CloudSaveTest, ACopyThatADamagedTableCannotCheckIsAFaultAndChangesNothing
     ASSERT_TRUE(std::ranges::any_of(
         offers, [](const Document& offer) { return offer["itemType"] == ToInt(DailyShopEnum::ItemList); }));
     copy["Gold"] = 999;
+    copy["IDFA"] = "another install";
     const TemporaryResources resources(Resources::Root());
     resources.Write("Config/Bean/ItemListBean", "damaged");
     ConfigHelper::UnloadConfig<ItemListBean>();
 
-    EXPECT_FALSE(UserProgressTools::CoverUserProgress(copy.dump(), true));
+    EXPECT_FALSE(UserProgressTools::CoverUserProgress(copy.dump(), false));
     EXPECT_EQ(DescribeProgress(), before);
     EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("ItemListBean")));
-    // As after any restore that did not go through, this install's progress must not take the copy's place.
+    // As after any restore at the login that did not go through, this install's progress must not take the copy's
+    // place.
     EXPECT_EQ(UploadsAfter(20, true), 0u);
 }
 

@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 
 // What a check of the player's records found that the game could not go on with. A record's check on load mends what
-// it finds and keeps the rest, and what it mended goes to the crash-report log; a cloud copy with any finding is
-// refused as a whole.
+// it finds and keeps the rest, and what it mended goes to the crash-report log; a cloud copy with any finding but its
+// name's is refused as a whole, and the log says why.
 //
 //     if (!check.Holds(user.Gold >= 0, "a negative balance: Gold {}", user.Gold)) user.Gold = 0;
 class RecordCheck {

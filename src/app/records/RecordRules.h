@@ -14,7 +14,7 @@
 
 // What the game needs of the values that it keeps of the player, whether they come from this device's records or from
 // a cloud copy. Each rule mends the values it is given and notes in `check` what it mended; the records keep the
-// mended values, and a cloud copy with anything noted is refused.
+// mended values, and a cloud copy with anything noted but its name is refused.
 namespace RecordRules {
 
 using Collection = OrderedMap<DiceEnum, DiceItem>;

@@ -64,8 +64,8 @@ void Begin() {
 void SwitchTo(int64_t userId, const std::string& facebookID, Action<> onSwitched) {
     ShowSpinner();
     const auto onAnswer = [facebookID, onSwitched](AccountSwitch outcome) {
-        if (outcome == AccountSwitch::CopyRefused) return Fail(TextId::CoverRefused);
-        if (outcome != AccountSwitch::Made) return Fail(TextId::ServerUnreachable);
+        // What went wrong has been told.
+        if (outcome != AccountSwitch::Made) return DialogManager::Close<Loading2Dialog>();
         RecordLink(facebookID);
         DialogManager::Close<Loading2Dialog>();
         onSwitched();

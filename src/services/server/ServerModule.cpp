@@ -61,7 +61,7 @@ bool IsUsableToken(std::string_view token) {
 
 // The account is switched first, so that whatever the restore sets off already speaks for it.
 AccountSwitch SwitchAccount(const GameLogic::UserInfo& account) {
-    if (!IsUsableToken(account.authorization)) return AccountSwitch::NoAnswer;
+    if (!IsUsableToken(account.authorization)) return AccountSwitch::Failed;
     ServerInfo& server = PlayerData::serverInfo();
     const int64_t previousId = std::exchange(server.userId, account.user_id);
     const std::string previousToken = std::exchange(server.authorization, account.authorization);
@@ -168,7 +168,13 @@ void ServerModule::BindFacebook(std::string_view id, Action<const BindFacebookRe
 
 void ServerModule::CoverUserInfo(std::string_view facebookID, int64_t oldUserID, Action<AccountSwitch> action) {
     const auto onReply = [action](const ResponseData<OldResult>& response) {
-        action(response.data && response.data->old ? SwitchAccount(*response.data->old) : AccountSwitch::NoAnswer);
+        const AccountSwitch outcome =
+            response.data && response.data->old ? SwitchAccount(*response.data->old) : AccountSwitch::Failed;
+        if (outcome == AccountSwitch::Failed) ToastForFailure(response);
+        if (outcome == AccountSwitch::CopyRefused) {
+            ToastDialog::ShowToast(MultiLanguageUtil::Get(TextId::CoverRefused), ToastDialog::kLong);
+        }
+        action(outcome);
     };
     CallServer<OldResult>("v1/user/facebook/choose", {{"facebook_id", facebookID}, {"old_user_id", oldUserID}},
                           {this, onReply});

@@ -12,8 +12,8 @@ class PVPFighterData;
 // How a switch to another account ended. Unless it was made, nothing has changed.
 enum class AccountSwitch {
     Made,
-    // The server could not be reached, or its answer could not be used.
-    NoAnswer,
+    // The server could not be reached, refused, or answered with nothing that could be used.
+    Failed,
     // The account's cloud copy holds what this version cannot take.
     CopyRefused,
 };
@@ -32,7 +32,7 @@ public:
     void ChangeName(std::string_view name, Action<bool> action);
     // A failure closes the touch blocker and shows a toast instead of calling `action`.
     void BindFacebook(std::string_view id, Action<const BindFacebookResult&> action);
-    // Switches this device to the account that owns the social id, progress and all.
+    // Switches this device to the account that owns the social id, progress and all. A failure is told in a toast.
     void CoverUserInfo(std::string_view facebookID, int64_t oldUserID, Action<AccountSwitch> action);
     // The game calls UserProgressTools::SaveProgress, which decides whether it is time.
     void SaveProgress();

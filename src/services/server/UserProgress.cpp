@@ -61,14 +61,17 @@ bool UserProgress::MendOrRefuse() {
     // it is mended here as there, so that a copy is not given up over it.
     RecordCheck mended("cloud save");
     RecordRules::CheckNickname(UsrName, mended);
-    mended.Report();
 
     // For the rest the same rules as that check, which would mend what this refuses: here the mend would cost progress.
     UserProgress copy = *this;
     RecordCheck refused("cloud save");
     copy.Mend(refused);
-    refused.ReportRefusal();
-    return refused.IsClean();
+    if (!refused.IsClean()) {
+        refused.ReportRefusal();
+        return false;
+    }
+    mended.Report();
+    return true;
 }
 
 // The fields go through the rules of the records that Restore writes them to.

@@ -89,7 +89,12 @@ bool CoverUserProgress(std::string_view data, bool isForce) {
     bool& areHeldBack = Lasting<Uploads>().areHeldBack;
     const bool wereHeldBack = std::exchange(areHeldBack, true);
     const std::optional<UserProgress> progress = copy ? ReadMendedCopy(*copy) : std::nullopt;
-    if (!progress) return false;
+    if (!progress) {
+        // At the login the copy is the account's own, and this install's uploads would overwrite it. A forced copy is
+        // another account's, and the caller goes back to this install's own.
+        if (isForce) areHeldBack = wereHeldBack;
+        return false;
+    }
     if (!Faults::Guard("restoring a cloud save", [&] { progress->Restore(); })) return false;
     areHeldBack = wereHeldBack;
     return true;

@@ -19,8 +19,9 @@ void StartAutoSave();
 
 // Replaces the local progress with a cloud copy. Unless forced, a copy that this device wrote is left alone unchecked,
 // for the next upload takes its place. A copy whose only faults the records' own check mends without loss is restored,
-// mended. One that this version refuses gives false, changes nothing, tells the crash-report log why, and ends the
-// uploads of this run, which would overwrite it.
+// mended. One that this version refuses gives false, changes nothing, and tells the crash-report log why; unless it
+// was forced, and so is another account's, it also ends the uploads of this run, which would overwrite it. So does a
+// restore that failed halfway.
 bool CoverUserProgress(std::string_view data, bool isForce);
 
 }  // namespace UserProgressTools

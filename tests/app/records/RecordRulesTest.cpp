@@ -1,5 +1,6 @@
 #include <limits>
 #include <optional>
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -329,4 +330,34 @@ TEST_F(MendOnLoadTest, TasksAndTestGroupsThatThisVersionLacksAreDroppedOrDrawnAg
         const int group = ToInt(cache.at(ABTestType::AB_GuidePlan));
         EXPECT_TRUE(group == 1 || group == 2) << group;
     });
+}
+
+// Whatever bytes a stored name holds, what the load keeps goes up and comes back as it was, and the copy's check
+// lets it by unmended.
+TEST_F(RecordRulesTest, AnyNameThatTheLoadKeepsTravelsUnchanged) {
+    // Lone lead and continuation bytes, the leads of overlong forms, surrogates and code points past the last, and
+    // characters of each length.
+    const std::string_view pieces[] = {"a",    "\x80", "\xBF", "\xC0",       "\xC1",   "\xC2",   "\xDF",    "\xE0",
+                                       "\xED", "\xEF", "\xF0", "\xF4",       "\xF5",   "\xF8",   "\xFF",    "\xA0",
+                                       "\x9F", "\x90", "\x8F", "\U0001F3B2", "\u00E9", "\uFFFD", {"\0", 1}, "\n"};
+    std::mt19937 random(7);
+    int kept = 0;
+    for (int round = 0; round < 50000; ++round) {
+        std::string name;
+        const int count = std::uniform_int_distribution(0, 20)(random);
+        for (int piece = 0; piece < count; ++piece) {
+            name += pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)];
+        }
+        const std::string stored = name;
+        RecordCheck load("load");
+        RecordRules::CheckNickname(name, load);
+        if (name == stored) ++kept;
+        std::string copied = Json::Parse(Json(name).Dump()).As<std::string>();
+        ASSERT_EQ(copied, name) << testing::PrintToString(stored);
+        RecordCheck copy("copy");
+        RecordRules::CheckNickname(copied, copy);
+        ASSERT_TRUE(copy.IsClean()) << testing::PrintToString(stored);
+        ASSERT_LE(StringExtension::Length(name), 14);
+    }
+    EXPECT_GT(kept, 0);
 }

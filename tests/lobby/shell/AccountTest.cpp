@@ -261,6 +261,44 @@ TEST_F(SwitchOfAccountTest, ACopyThatThisVersionCannotTakeIsToldSoAndChangesNoth
     });
 }
 
+// A takeover that is refused leaves this install's own uploads alone, so that an account that it takes over
+// afterwards in the same run is uploaded to, and what the player earns there is not lost to that account's old copy
+// at the next launch.
+TEST_F(SwitchOfAccountTest, ARefusedTakeoverDoesNotHoldBackTheUploadsOfALaterOne) {
+    LinkAVeteran();
+    SpoilCopy([](Document& copy) { copy["PotionsBag"]["DICE_FIRE"]["baseLv"] = 16; });
+    const std::string refusedId = NotedUserId();
+    Play(3, [this](GameSession& session) {
+        PlayerData::userInfo().Gold = 3333;
+        PlayScript(session, std::string(kOpenSettings) +
+                                "tap facebookBtn\nwait 1\ntype other dice\ntap btnSignIn\nuntil loginFlag\nwait 2");
+        NoteUserId();
+    });
+    ASSERT_EQ(Copy()["Gold"], 3333);
+    Play(2, [&](GameSession& session) {
+        PlayScript(session, std::string(kOpenSettings) + kSignIn + R"(
+            tap btnConfirm
+            until ToastDialog
+            reads txtMsg This version of Pipguard can't take that account's progress. Nothing has changed.
+            wait 3
+            tap CoverHintDialog/Content/btnCancel
+            wait 0.6
+            tap facebookBtn
+            wait 1
+            type other dice
+            tap btnSignIn
+            wait 1
+            tap btnConfirm
+            wait 2)");
+        ASSERT_EQ(PlayerData::userInfo().Gold, 3333);
+        ASSERT_TRUE(PlayerData::counterInfo().IsFacebookLogin);
+        PlayerData::userInfo().Gold = 9999;
+        session.Wait(200);
+    });
+    EXPECT_EQ(Copy()["Gold"], 9999);
+    Play(2, [](GameSession&) { EXPECT_EQ(PlayerData::userInfo().Gold, 9999); });
+}
+
 TEST(SettingsDialogTest, ItsLinksLeadToThreePagesThatExist) {
     GameSession session;
     session.Launch();
