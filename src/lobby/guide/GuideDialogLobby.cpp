@@ -52,9 +52,14 @@ void GuideDialog::AfterPageSettles(float seconds, void (GuideDialog::*lesson)())
 
 void GuideDialog::SwitchArrayPage() {
     AnalyticsUtil::Log("step_new_normal_190");
+    MainDialog_View1& page = CollectionPage();
+    // The lessons start from the page as the player first sees it. Use on a die shown elsewhere, such as on the pass,
+    // starts placing that die here unseen, and its panel would hide the new die.
+    page.ResetContent();
+    page.HideTip();
     // The page cannot be scrolled during the lessons, so the new die has to be in view from the start.
-    CollectionPage().ScrollToTop();
-    CollectionPage().scrollRect->SetEnabled(false);
+    page.ScrollToTop();
+    page.scrollRect->SetEnabled(false);
     PageView::Instance->PageTo(BottomMenu::kCollectionPage);
     MoveToNext();
 }
