@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "ai/matching/AIBuySequence.h"
@@ -145,6 +147,14 @@ TEST_F(MatchingTest, AStrongPartnerBecomesOverdue) {
         strong += isStrong;
     }
     EXPECT_NEAR(strong, 120, 25);
+
+    // However long the wait, it stays overdue.
+    constexpr uint16_t kLongest = std::numeric_limits<uint16_t>::max();
+    for (int trial = 0; trial < 20; ++trial) {
+        sinceStrong = kLongest;
+        const bool isStrong = TableOfId(EloMoudule::Instance().MatchPVEAI()) == kStrong;
+        ASSERT_EQ(sinceStrong, isStrong ? 0 : kLongest);
+    }
 }
 
 TEST_F(MatchingTest, AnUnusableCopyGivesWayToTheShippedOne) {

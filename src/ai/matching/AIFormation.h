@@ -5,6 +5,7 @@
 
 #include "app/dice/DiceGroup.h"
 #include "app/enums/DiceEnum.h"
+#include "engine/core/Math.h"
 
 // A computer player as the opponent tables describe it: its deck, its strength and how well it plays.
 struct AIFormation {
@@ -26,8 +27,8 @@ struct AIFormation {
 
     // Makes it look like a fair match for a player with so many trophies.
     void SetGrailAround(int userGrail, int spread = 100) {
-        grail_min = userGrail - spread;
-        grail_max = userGrail + spread;
+        grail_min = AddSaturated(userGrail, -spread);
+        grail_max = AddSaturated(userGrail, spread);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "app/online/OnlineGameConfig.h"
 #include "app/records/PlayerData.h"
 #include "app/util/RandomUtil.h"
+#include "engine/core/Math.h"
 #include "framework/collections/IGroupHelper.h"
 #include "framework/collections/ListExtension.h"
 
@@ -119,7 +120,7 @@ AIFormation MatchHelper::MatchPVEAI() const {
         sinceStrong = 0;
         return MatchPVEAI(tables.GetPVEFormationHigh());
     }
-    ++sinceStrong;
+    sinceStrong = AddSaturated<uint16_t>(sinceStrong, 1);
     return form == PVEMatch::kEveryday ? DoMatchPVPAI(0) : MatchPVEAI(tables.GetPVEFormationLow());
 }
 

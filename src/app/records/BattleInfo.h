@@ -5,6 +5,7 @@
 
 #include "app/records/PlayerDataInfo.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
 
 class PVEBattleData;
 class PVPBattleData;
@@ -29,7 +30,7 @@ public:
     void SetNumPVPA(int value);
     void SetNumPVEA(int value);
     // Practice does not count.
-    int TotalBattleNum() const { return numPVPA + numPVEA; }
+    int TotalBattleNum() const { return AddSaturated(numPVPA, numPVEA); }
 
     void Fields(auto&& field) {
         field("timeLastQuit", timeLastQuit);

@@ -8,6 +8,7 @@
 #include "app/records/RecordRules.h"
 #include "app/tasks/TaskModule.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Math.h"
 #include "framework/events/EventManager.h"
 #include "services/analytics/AnalyticsUtil.h"
 
@@ -15,7 +16,8 @@ void DiceBagInfo::AddDice(DiceEnum diceEnum, int num, bool isInvokeDiceChangeEve
     // First, because it refuses a kind that cannot be collected.
     const RareEnum rarity = DiceModule::Instance().GetRareEnum(diceEnum);
     if (itemsHave.contains(diceEnum)) {
-        itemsHave.at(diceEnum).chipNum += num;
+        int& chips = itemsHave.at(diceEnum).chipNum;
+        chips = AddSaturated(chips, num);
     } else {
         Unlock(diceEnum, std::max(num - 1, 0));
     }

@@ -12,6 +12,7 @@
 #include "app/tasks/TaskModule.h"
 #include "engine/core/Console.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Math.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ void RestoreTasks(TaskList& tasks, const std::vector<TaskEntry>& entries) {
 void TaskInfo::OnDayRefresh() {
     todayHandFreshDailyTaskTimes = 0;
     todayVideoFreshDailyTaskTimes = 0;
-    ++dailyTaskTimes;
+    dailyTaskTimes = AddSaturated(dailyTaskTimes, 1);
 }
 
 void TaskInfo::OnWeekRefresh() {
-    ++weekTaskTimes;
+    weekTaskTimes = AddSaturated(weekTaskTimes, 1);
 }
 
 TaskInfo::TaskProgress TaskInfo::GetTaskProgress() {

@@ -15,7 +15,7 @@ namespace {
 
 void ChangeBalance(int& balance, int change, EventID event, std::string_view logName, EventValue reason) {
     const int old = balance;
-    const int now = balance += change;
+    const int now = balance = AddSaturated(balance, change);
     EventManager::InvokeEvent(event);
     AnalyticsUtil::LogForPlayer(logName,
                                 {{"num_old", old}, {"num_new", now}, {"num_change", change}, {"reason", reason}});
@@ -48,7 +48,7 @@ bool UserInfo::ConsumeDiamond(int diamond, DiamondChangeReasonEnum reasonEnum) {
 }
 
 void UserInfo::AddGrail(int grail) {
-    const int old = std::exchange(Grail, std::max(0, Grail + grail));
+    const int old = std::exchange(Grail, std::max(0, AddSaturated(Grail, grail)));
     if (Grail > MaxGrail) {
         const int oldMax = std::exchange(MaxGrail, Grail);
         RefreshPassReward();
@@ -79,12 +79,12 @@ void UserInfo::RefreshPassReward() {
 }
 
 void UserInfo::AddWinNum(int num) {
-    winNum += num;
-    LogNumChange("User_WinNumChange", winNum - num, winNum);
+    const int old = std::exchange(winNum, AddSaturated(winNum, num));
+    LogNumChange("User_WinNumChange", old, winNum);
 }
 
 float UserInfo::WinPr() const {
-    const int battles = winNum + loseNum;
+    const int64_t battles = int64_t{winNum} + loseNum;
     return battles == 0 ? 0 : static_cast<float>(winNum) / static_cast<float>(battles);
 }
 

@@ -12,6 +12,7 @@
 #include "app/tasks/LevelGroup.h"
 #include "battle/core/BattleModule.h"
 #include "engine/core/Console.h"
+#include "engine/core/Math.h"
 #include "framework/collections/ListExtension.h"
 #include "framework/core/Log.h"
 #include "framework/events/EventManager.h"
@@ -82,7 +83,7 @@ void TaskModule::Advance(Task& task, int times) {
         const int wavesCleared = times - 1;
         task.currentTimes = std::max(task.currentTimes, std::min(wavesCleared, task.cell.taskNeedTimes));
     } else {
-        task.currentTimes += times;
+        task.currentTimes = AddSaturated(task.currentTimes, times);
     }
     EventManager::InvokeEvent<Task&>(EventID::ON_TASK_PROCESS, task);
     if (!wasComplete && task.IsTaskComplete()) OnTaskComplete();

@@ -4,6 +4,7 @@
 #include "app/records/PlayerData.h"
 #include "battle/core/BattleModule.h"
 #include "battle/modes/rounds/PracticeBattle.h"
+#include "engine/core/Math.h"
 #include "lobby/dialogs/DialogManager.h"
 #include "lobby/dialogs/MessageBoxDialog.h"
 #include "lobby/results/ReturnToLobby.h"
@@ -20,7 +21,8 @@ void PracticeFieldDialog::Init(PracticeBattle& battle) {
 }
 
 void PracticeFieldDialog::OnStarted() {
-    ++PlayerData::battleInfo().numPractice;
+    int& practices = PlayerData::battleInfo().numPractice;
+    practices = AddSaturated(practices, 1);
     RoundsScreen::OnStarted();
 }
 

@@ -27,6 +27,14 @@ constexpr T AddSaturated(T value, T amount) {
     return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+// The same for a product: one too large for the type stops at its most or its least, as the signs say.
+template <std::integral T>
+constexpr T MultiplySaturated(T value, T factor) {
+    T product{};
+    if (!__builtin_mul_overflow(value, factor, &product)) return product;
+    return (value < 0) == (factor < 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 inline int FloorToInt(float value) {
     return static_cast<int>(std::floor(value));
 }

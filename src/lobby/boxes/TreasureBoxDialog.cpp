@@ -8,6 +8,7 @@
 #include "app/resources/TPAtlasManager.h"
 #include "app/tasks/TaskModule.h"
 #include "app/util/Utils.h"
+#include "engine/core/Math.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/Layout.h"
@@ -206,5 +207,5 @@ void TreasureBoxDialog::SpendPieces() {
     if (IsTutorialChest()) GuideProgress::Log("step_new_normal_170");
     AnalyticsUtil::LogForPlayer("OpenTreasureBox_Piece", {{"times", opened}});
     PlayerData::userInfo().AddBoxPiece(-GameConfig::Box_Price);
-    ++opened;
+    opened = AddSaturated(opened, 1);
 }

@@ -9,6 +9,7 @@
 #include "app/tasks/TaskModule.h"
 #include "app/util/Utils.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Math.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "framework/events/EventManager.h"
@@ -160,13 +161,15 @@ void DiceDisplayGo::BaseLvUp() {
     const int level = ++item.baseLv;
     item.chipNum -= costBean->chipCostLvUp;
     PlayerData::diceBagInfo().RefreshCrt();
-    const int upgrades = ++PlayerData::analyticsInfo().diceUpLvTimes;
+    AnalyticsInfo& analytics = PlayerData::analyticsInfo();
+    const int oldUpgrades = analytics.diceUpLvTimes;
+    const int upgrades = analytics.diceUpLvTimes = AddSaturated(oldUpgrades, 1);
     txtLv->SetText(std::to_string(level));
     SetProgress(true);
 
     const DiceEnum kind = Kind();
     EventManager::InvokeEvent(EventID::BASELVUP_CHANGED);
-    AnalyticsUtil::LogForPlayer("User_DiceUpLvTimesChange", {{"num_old", upgrades - 1}, {"num_new", upgrades}});
+    AnalyticsUtil::LogForPlayer("User_DiceUpLvTimesChange", {{"num_old", oldUpgrades}, {"num_new", upgrades}});
     AnalyticsUtil::LogForPlayer("DiceUpLvChange", {{"num_old", level - 1}, {"num_new", level}});
     TaskModule::Instance().OnTaskProcess(TaskType::DiceLvUp, TaskBattleType::None, ToInt(kind));
 }

@@ -7,6 +7,7 @@
 #include "battle/screens/BattleFieldDialog.h"
 #include "battle/screens/BattleFieldPVEDialog.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/draw/Image.h"
 #include "framework/events/EventManager.h"
@@ -23,7 +24,8 @@ Sprite GuideSprite(std::string_view name) {
 }
 
 void CountTipShown() {
-    ++PlayerData::counterInfo().TipsShow;
+    int& shown = PlayerData::counterInfo().TipsShow;
+    shown = AddSaturated(shown, 1);
     if (BattleFieldDialog::instance) BattleFieldDialog::instance->hasShowTips = true;
     if (BattleFieldPVEDialog::instance) BattleFieldPVEDialog::instance->hasShowTips = true;
 }

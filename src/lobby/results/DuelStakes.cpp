@@ -1,6 +1,7 @@
 #include "lobby/results/DuelStakes.h"
 
 #include "battle/modes/rounds/PVPBattle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -23,8 +24,8 @@ DuelStakes DuelStakes::Draw(const PVPBattle& battle, int earlierWins, bool hasWa
     stakes.rewardBaseGrailNum = Random::Range(30, 41);
     stakes.rewardBaseGoldNum = level * 10;
     stakes.rewardBaseBoxPieceNum = BaseBoxPieceNum_Win;
-    stakes.rewardSVGrailNum = earlierWins * 5;
-    stakes.rewardSVGoldNum = earlierWins * level * 5;
+    stakes.rewardSVGrailNum = MultiplySaturated(earlierWins, 5);
+    stakes.rewardSVGoldNum = MultiplySaturated(MultiplySaturated(earlierWins, level), 5);
     if (hasWatchedAd) {
         stakes.rewardAdGrailNum = 40;
         stakes.rewardAdGoldNum = level * 50;
@@ -32,4 +33,12 @@ DuelStakes DuelStakes::Draw(const PVPBattle& battle, int earlierWins, bool hasWa
         stakes.rewardAdDiamondNum = level;
     }
     return stakes;
+}
+
+int DuelStakes::TotalGrail() const {
+    return AddSaturated(AddSaturated(rewardBaseGrailNum, rewardSVGrailNum), rewardAdGrailNum);
+}
+
+int DuelStakes::TotalGold() const {
+    return AddSaturated(AddSaturated(rewardBaseGoldNum, rewardSVGoldNum), rewardAdGoldNum);
 }

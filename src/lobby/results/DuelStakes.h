@@ -18,7 +18,8 @@ struct DuelStakes {
     static DuelStakes Draw(const PVPBattle& battle, int earlierWins, bool hasWatchedAd);
     static int DrawLoseGrailNum();
 
-    int TotalGrail() const { return rewardBaseGrailNum + rewardSVGrailNum + rewardAdGrailNum; }
-    int TotalGold() const { return rewardBaseGoldNum + rewardSVGoldNum + rewardAdGoldNum; }
+    // A long enough streak takes these to the most that an int holds, and there they stay.
+    int TotalGrail() const;
+    int TotalGold() const;
     int TotalBoxPieces() const { return rewardBaseBoxPieceNum + rewardSVBoxPieceNum + rewardAdBoxPieceNum; }
 };

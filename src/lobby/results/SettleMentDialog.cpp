@@ -9,6 +9,7 @@
 #include "battle/core/BattleModule.h"
 #include "battle/guard/BattleSurrenderDialog.h"
 #include "battle/modes/rounds/PVPBattle.h"
+#include "engine/core/Math.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/tween/Tweens.h"
@@ -53,8 +54,9 @@ void MoveTutorialPastDuel() {
 void CountLoss(int grailChange) {
     BattleInfo& battles = PlayerData::battleInfo();
     battles.comboPVPWinNum = 0;
-    ++battles.comboPVPLoseNum;
-    ++PlayerData::userInfo().loseNum;
+    battles.comboPVPLoseNum = AddSaturated(battles.comboPVPLoseNum, 1);
+    int& losses = PlayerData::userInfo().loseNum;
+    losses = AddSaturated(losses, 1);
     PlayerData::userInfo().AddGrail(grailChange);
 }
 
@@ -74,6 +76,8 @@ struct SettleMentDialog::Outcome {
     int baseGrail = 0, streakGrail = 0, adGrail = 0;
     int oldGrail = PlayerData::userInfo().Grail;
     int oldLevel = PlayerData::userInfo().playerLv;
+
+    int TotalGrail() const { return AddSaturated(AddSaturated(baseGrail, streakGrail), adGrail); }
 };
 
 void SettleMentDialog::OnStarted() {
@@ -136,7 +140,7 @@ void SettleMentDialog::BookLoss() {
     if (const int battles = PlayerData::battleInfo().TotalBattleNum(); battles >= kFirstBattleOutsideTutorial) {
         CounterInfo& counters = PlayerData::counterInfo();
         if (counters.firstLoseTotalNum == -1) counters.firstLoseTotalNum = battles;
-        ++counters.loseCount;
+        counters.loseCount = AddSaturated(counters.loseCount, 1);
     }
     CountLoss(stakes.loseGrailNum);
     SetPiecesAside(stakes.loseBoxPieceNum);
@@ -145,7 +149,7 @@ void SettleMentDialog::BookLoss() {
 void SettleMentDialog::BookWin() {
     BattleInfo& battles = PlayerData::battleInfo();
     UserInfo& user = PlayerData::userInfo();
-    ++battles.comboPVPWinNum;
+    battles.comboPVPWinNum = AddSaturated(battles.comboPVPWinNum, 1);
     battles.comboPVPLoseNum = 0;
     user.AddWinNum(1);
     if (battles.TotalBattleNum() >= kFirstBattleOutsideTutorial) PlayerData::counterInfo().loseCount = 0;
@@ -173,7 +177,7 @@ void SettleMentDialog::Report(PVPBattleData& data, const Outcome& outcome) {
                         {"battle_num_total", PlayerData::battleInfo().TotalBattleNum()},
                         {"player_grail_old", outcome.oldGrail},
                         {"player_grail_new", PlayerData::userInfo().Grail},
-                        {"battle_grail_change", outcome.baseGrail + outcome.streakGrail + outcome.adGrail},
+                        {"battle_grail_change", outcome.TotalGrail()},
                         {"battle_grail_change_normal", outcome.baseGrail},
                         {"battle_grail_change_sv", outcome.streakGrail},
                         {"battle_grail_change_ad", outcome.adGrail},

@@ -6,6 +6,7 @@
 #include "app/language/MultiLanguageUtil.h"
 #include "app/records/PlayerData.h"
 #include "app/util/NameUtils.h"
+#include "engine/core/Math.h"
 #include "engine/ui/TextInput.h"
 #include "framework/events/EventManager.h"
 #include "lobby/dialogs/DialogManager.h"
@@ -106,7 +107,7 @@ void ChangeNameDialog::DoChange(const std::string& name) {
         PlayerData::userInfo().ConsumeDiamond(kPrice, DiamondChangeReasonEnum::ChangeName);
     }
     PlayerData::accountInfo().nickname = name;
-    ++counters.changeNameCount;
+    counters.changeNameCount = AddSaturated(counters.changeNameCount, 1);
     PlayerData::accountInfo().Save();
     PlayerData::userInfo().Save();
     counters.Save();

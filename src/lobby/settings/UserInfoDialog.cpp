@@ -85,11 +85,11 @@ void UserInfoDialog::ShowRoad() {
 
 void UserInfoDialog::ShowRecord() {
     const UserInfo& user = PlayerData::userInfo();
-    const int battles = user.winNum + user.loseNum;
+    const int64_t battles = int64_t{user.winNum} + user.loseNum;
     grailNumTxt->SetText(std::to_string(user.Grail));
     winNumTxt->SetText(std::to_string(user.winNum));
     loseNumTxt->SetText(std::to_string(user.loseNum));
-    winRateTxt->SetText(fmt::format("{}%", battles > 0 ? 100 * user.winNum / battles : 0));
+    winRateTxt->SetText(fmt::format("{}%", battles > 0 ? 100 * int64_t{user.winNum} / battles : 0));
     grailNumMaxEverTxt->SetText(std::to_string(user.MaxGrail));
     diceNumTxt->SetText(std::to_string(PlayerData::diceBagInfo().itemsHave.size()));
 }

@@ -2,15 +2,21 @@
 // leaves them. The game mends them on load, tells the crash-report log, and goes on with all the rest.
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "app/records/PlayerData.h"
 #include "app/records/RecordRules.h"
 #include "app/serialize/SerializeUtil.h"
+#include "battle/core/BattleModule.h"
+#include "battle/fighters/PVPFighter.h"
 #include "battle/modes/coop/PVEBattleData.h"
+#include "battle/modes/rounds/PVPBattle.h"
 #include "battle/modes/rounds/RoundBattleData.h"
 #include "engine/storage/Preferences.h"
 #include "engine/system/DataFolder.h"
@@ -278,4 +284,139 @@ TEST(SpoiledRecordsTest, NumbersAtTheEdgesOfTheirTypesStayThereOrAreMended) {
     EXPECT_THAT(reports, HasSubstr("key:PDI_DiceBag.DiceBagInfo: a broken critical damage: 1e+30"));
     EXPECT_THAT(reports, HasSubstr(fmt::format("key:PDI_UserInfo: a time of the duel bonus outside the calendar: {}",
                                                std::numeric_limits<int64_t>::max())));
+}
+
+// Each step of play finds the counts that it adds to at the most that an int holds, and must leave them there: one that
+// stepped past would wrap around to the least, and under the sanitizers the game would stop at that step.
+TEST(SpoiledRecordsTest, CountsThatPlayAddsToStayAtTheEdgeOfTheirType) {
+    static constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr std::string_view kDailyTask = "TaskInfo.dailyTasks.0.currentTimes";
+    constexpr std::string_view kWeeklyTask = "TaskInfo.weekTasks.0.currentTimes";
+    const auto atTheEdge = [](std::initializer_list<std::string_view> paths) {
+        std::string lines;
+        for (const std::string_view path : paths) lines += fmt::format("set {} {}\n", path, kMost);
+        return lines;
+    };
+    // The first daily and weekly tasks, set to count a deed of any battle.
+    const auto tasksOf = [](TaskType daily, TaskType weekly) {
+        std::string lines;
+        for (const auto& [list, type] : {std::pair{"dailyTasks", daily}, {"weekTasks", weekly}}) {
+            lines += fmt::format(
+                "set TaskInfo.{0}.0.cell.taskType {1}\nset TaskInfo.{0}.0.cell.taskItemId -100\n"
+                "set TaskInfo.{0}.0.cell.taskBattleType 0\n",
+                list, ToInt(type));
+        }
+        return lines;
+    };
+    const auto script = [](std::string text) { return [text](GameSession& session) { PlayScript(session, text); }; };
+    // So many trophies that a duel, won or lost, changes no level.
+    const std::string topPlayer = atTheEdge({"UserInfo.Grail", "UserInfo.MaxGrail"}) +
+                                  fmt::format("set UserInfo.playerLv {}\n", GameConfig::PlayerLvDataList().size());
+    struct Step {
+        std::string_view name;
+        // What the step needs besides.
+        std::string setUp;
+        // At the edge before the step, and still there after it.
+        std::vector<std::string_view> counts;
+        std::function<void(GameSession&)> play;
+    };
+    const Step steps[] = {
+        // 200 gold and 30 diamonds.
+        {"the gifts of a task",
+         "set TaskInfo.dailyTasks.0.currentTimes 1000\nset TaskInfo.dailyTasks.0.isClaimRewards false\n"
+         "set TaskInfo.dailyTasks.0.giftBeans "
+         R"([{"ID":10200,"GiftType":0,"GiftIds":[0],"Icon":"","Num":200,"Name":4003},)"
+         R"({"ID":20030,"GiftType":1,"GiftIds":[0],"Icon":"","Num":30,"Name":4004}])",
+         {"UserInfo.Gold", "UserInfo.Diamond"},
+         script("tap taskBtn\nwait 0.6\ntap Daily1\nwait 0.6\nback\nwait 0.6")},
+        {"the pass",
+         "trophies 60\nwait 1\ntap PlayerLvChangeDialog/Content/okBtn\nwait 1",
+         {"UserInfo.Gold", "UserInfo.Diamond"},
+         script("tap NormalRow/0\nwait 1\ntap VipRow/1\nwait 1")},
+        // The chips of whichever kinds it gives.
+        {"a piece chest",
+         tasksOf(TaskType::GetDicePiece, TaskType::OpenBox) + "set UserInfo.BoxPieceNum 40",
+         {"CounterInfo.pieceBoxOpenTimes", "UserInfo.Gold", "DiceBagInfo.itemsHave.DICE_FIRE.chipNum",
+          "DiceBagInfo.itemsHave.DICE_ELECT.chipNum", "DiceBagInfo.itemsHave.DICE_WIND.chipNum",
+          "DiceBagInfo.itemsHave.DICE_ICE.chipNum", "DiceBagInfo.itemsHave.DICE_BROKEN.chipNum", kDailyTask,
+          kWeeklyTask},
+         script("tap btnBox\nwait 0.6\ntap okBtn\nuntil RewardDialog 1\nwait 0.6\ndismiss RewardDialog")},
+        // The other halves of the sums are at the edge too: the duels won beside those lost, and the co-op runs beside
+        // the duels. The share of duels won, shown beside the player's name, is then a half.
+        {"a lost duel",
+         tasksOf(TaskType::BattleTimes, TaskType::BattleTimes) + topPlayer +
+             atTheEdge({"UserInfo.winNum", "BattleInfo.numPVEA"}) + "set CounterInfo.firstLoseTotalNum 4",
+         {"UserInfo.loseNum", "BattleInfo.comboPVPLoseNum", "BattleInfo.numPVPA", "CounterInfo.loseCount",
+          "UserInfo.BoxPieceNum", kDailyTask, kWeeklyTask},
+         [](GameSession& session) {
+             PlayScript(session, "tap btnPVP\nuntil SettleMentDialog 180\nwait 2");
+             EXPECT_NO_THROW(PlayScript(session, "reads playerDownView/winSclTxt 50%"));
+             PlayScript(session, "tap btnOK\nuntil MainDialog\nwait 3");
+         }},
+        // The streak pays by its length, and the ad watched before in diamonds too.
+        {"a won duel",
+         tasksOf(TaskType::BattleTimes, TaskType::BattleWinTimes) + topPlayer +
+             atTheEdge({"UserInfo.loseNum", "BattleInfo.numPVEA"}) + "set UserInfo.isWatchedPVPAd true",
+         {"UserInfo.winNum", "BattleInfo.comboPVPWinNum", "BattleInfo.numPVPA", "UserInfo.Grail", "UserInfo.Gold",
+          "UserInfo.Diamond", "UserInfo.BoxPieceNum", kDailyTask, kWeeklyTask},
+         [](GameSession& session) {
+             PlayScript(session, "tap btnPVP\nuntil BattleFieldDialog 30\nwait 5");
+             Ref(BattleModule::Current<PVPBattle>())->upFighter->Hurt(PVPFighterData::kLives);
+             PlayScript(session,
+                        "until victoryTitle 30\nwait 2\ntap btnOK\nwait 2\ntap btnOK\nuntil MainDialog\nwait 3");
+         }},
+        // With a partner for a new player, who soon lets a virus through.
+        {"a co-op run",
+         tasksOf(TaskType::BattleTimes, TaskType::BattleTimes) + atTheEdge({"BattleInfo.numPVPA"}) +
+             "set UserInfo.playerLv 1",
+         {"BattleInfo.numPVEA", "UserInfo.BoxPieceNum", kDailyTask, kWeeklyTask},
+         script(
+             "battle coop\nuntil PVESettlementDialog 600\nuntil btnOK\nwait 1\ntap btnOK\nuntil MainDialog\nwait 3")},
+        {"a practice",
+         tasksOf(TaskType::BattleTimes, TaskType::BattleTimes),
+         {"BattleInfo.numPractice", kDailyTask, kWeeklyTask},
+         script("battle practice\nwait 20\ntap surrenderBtn\nwait 1\ntap btnOk\nuntil MainDialog\nwait 2")},
+        {"the help on merging",
+         {},
+         {"CounterInfo.TipsShow"},
+         script("tap btnMenu\nwait 0.6\ntap playBtn\nwait 0.6\ntap Merge/confirmBtn\nwait 0.6\n"
+                "tap GuideTipDialog/Content/btnClose\nwait 0.6\nback\nwait 0.6\nback\nwait 0.6")},
+        // Paid for, as every rename after the first, from the profile. That shows the share of duels won too.
+        {"a rename",
+         atTheEdge({"UserInfo.winNum", "UserInfo.loseNum"}) + "set UserInfo.Diamond 1000",
+         {"CounterInfo.changeNameCount"},
+         [](GameSession& session) {
+             PlayScript(session, "tap btnPlayer\nwait 0.6");
+             EXPECT_NO_THROW(PlayScript(session, "reads WinRate/Value/Text 50%"));
+             PlayScript(session,
+                        "tap btnChange\nwait 0.6\ntap inputField\ntype Pippa\nwait 0.2\ntap btnConfirm\n"
+                        "until MessageBoxDialog\nwait 0.6\ntap btnOk\nwait 0.6\n"
+                        "tap UserInfoDialog/Content/closeBtn\nwait 0.6");
+         }},
+        {"a die's new level",
+         tasksOf(TaskType::DiceLvUp, TaskType::DiceLvUp) +
+             "set DiceBagInfo.itemsHave.DICE_FIRE.chipNum 1000\nset UserInfo.Gold 1000",
+         {"AnalyticsInfo.diceUpLvTimes", kDailyTask, kWeeklyTask},
+         script("tap tabDice\nwait 1\ntap UnlockRoot/DiceDisPlayGo/DICE_FIRE\nwait 0.5\ntap btnUpLv\nwait 0.6\n"
+                "tap Actions/btnUpLv\nuntil DiceBaseLvUpDialog 1\nwait 0.6\ntap okBtn\nwait 0.6\nback\nwait 0.6\n"
+                "tap tabBattle\nwait 1")},
+        {"a new day and a new week",
+         {},
+         {"CounterInfo.loginDays", "TaskInfo.dailyTaskTimes", "TaskInfo.weekTaskTimes"},
+         script("away 604800\nwait 3")},
+    };
+
+    GameSession session;
+    session.Launch();
+    // The tasks, which the steps count in, are unlocked.
+    PlayScript(session, "tasks\nwait 0.6\ntap btnOk\nwait 0.6");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        PlayScript(session, step.setUp);
+        for (const std::string_view count : step.counts) PlayScript(session, fmt::format("set {} {}", count, kMost));
+        step.play(session);
+        for (const std::string_view count : step.counts) {
+            EXPECT_NO_THROW(PlayScript(session, fmt::format("expect {} {}", count, kMost))) << count;
+        }
+    }
 }

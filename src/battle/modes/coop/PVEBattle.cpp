@@ -5,6 +5,7 @@
 #include "app/tasks/TaskModule.h"
 #include "battle/modes/coop/PVEStates.h"
 #include "battle/modes/coop/WaveClass.h"
+#include "engine/core/Math.h"
 
 int PVEBattle::CalcuPiece(int wave) {
     // In the order of WaveClass.
@@ -34,7 +35,7 @@ void PVEBattle::StartBattle() {
     upFighter->GenStarActiveStationsIfCan();
     downFighter->GenStarActiveStationsIfCan();
     BattleInfo& info = PlayerData::battleInfo();
-    info.SetNumPVEA(info.NumPVEA() + 1);
+    info.SetNumPVEA(AddSaturated(info.NumPVEA(), 1));
     stateManager.ChangeState(PVEBattleState::IDLE);
     TaskModule::Instance().OnTaskProcess(TaskType::BattleTimes, TaskBattleType::PVE);
 }

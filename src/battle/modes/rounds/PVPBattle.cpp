@@ -3,6 +3,7 @@
 #include "ai/driver/AIModule.h"
 #include "app/records/PlayerData.h"
 #include "battle/modes/rounds/RoundStates.h"
+#include "engine/core/Math.h"
 
 void PVPBattle::Init(std::shared_ptr<BattleBaseData> battleData) {
     using namespace rounds;
@@ -14,7 +15,7 @@ void PVPBattle::Init(std::shared_ptr<BattleBaseData> battleData) {
 
 void PVPBattle::StartBattle() {
     BattleInfo& info = PlayerData::battleInfo();
-    info.SetNumPVPA(info.NumPVPA() + 1);
+    info.SetNumPVPA(AddSaturated(info.NumPVPA(), 1));
     RoundBattle::StartBattle();
 }
 
