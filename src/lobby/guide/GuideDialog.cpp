@@ -49,6 +49,7 @@ void GuideDialog::OnStarted() {
     InitPVE();
     SwitchStep();
     for (const auto& [event, chapter] : kChapterEvents) EventManager::AddEvent(event, this, chapter);
+    EventManager::AddEvent(EventID::ON_PROGRESS_COVER, this, &GuideDialog::TakeUpRestoredStep);
 }
 
 void GuideDialog::OnFrame() {
@@ -67,6 +68,7 @@ void GuideDialog::OnDeactivated() {
 
 void GuideDialog::OnDestroyed() {
     for (const auto& [event, chapter] : kChapterEvents) EventManager::RemoveEvent(event, this, chapter);
+    EventManager::RemoveEvent(EventID::ON_PROGRESS_COVER, this, &GuideDialog::TakeUpRestoredStep);
     BaseDialog::OnDestroyed();
 }
 

@@ -106,6 +106,8 @@ private:
     void ShowUseButton();
     void ShowDeckSlot();
     void RevealCoop();
+    // Records restored from a cloud copy may hold another step, and the lobby underneath has been built anew.
+    void TakeUpRestoredStep();
 
     void ShowMerge();
     void OpenMergeTips();

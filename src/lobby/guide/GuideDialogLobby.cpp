@@ -1,4 +1,6 @@
 // The lessons in the lobby: the look round, the first chest, the deck, and the way into co-op.
+#include "app/util/Utils.h"
+#include "battle/core/BattleModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/events/EventManager.h"
@@ -100,6 +102,21 @@ void GuideDialog::SwitchMainPage() {
     AnalyticsUtil::Log("step_new_normal_260");
     PageView::Instance->PageTo(BottomMenu::kBattlePage);
     MoveToNext();
+}
+
+void GuideDialog::TakeUpRestoredStep() {
+    // Over a battle, the lobby takes the restored step up when it opens again.
+    if (BattleModule::Current() || !MainDialog_View2::Instance) return;
+    // The lesson on show may be about a card or a panel that is gone. The lobby goes on from the restored step as it
+    // would after a restart: from its battle page, with the step taken back to where its stretch of lessons begins.
+    // That may close this.
+    LowerAll();
+    CollectionPage().scrollRect->SetEnabled(true);
+    PageView::Instance->PageTo(BottomMenu::kBattlePage);
+    MainDialog_View2::Instance->AmendTimeLine();
+    if (Status() != DialogStatus::Opened) return;
+    if (!Utils::GuideMainAvailable()) return Close();
+    SwitchStep();
 }
 
 void GuideDialog::PVEStep0() {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "app/records/PlayerData.h"
 #include "battle/core/BattleModule.h"
@@ -8,6 +9,7 @@
 #include "lobby/guide/GuideStep.h"
 #include "playtest/driver/GameSession.h"
 #include "playtest/driver/Pupil.h"
+#include "services/server/UserProgressTools.h"
 #include "support/RunApart.h"
 
 namespace {
@@ -30,6 +32,26 @@ TEST(TutorialTest, CanBeFinishedThoughTheGameIsKilledAtEveryStep) {
     }
     for (const int step : {15, 21, 23, 26, 28, 31, 32, 34, 36, 39, 42, 51, 52, 60})
         EXPECT_TRUE(exists(markOf(step))) << step;
+}
+
+// A login that comes late, once the network is back, may bring another install's copy of the account while a lesson
+// shows. The lobby is built anew from it, and the lessons go on from the step that it holds.
+TEST(TutorialTest, ACopyRestoredDuringALessonInTheLobbyLeavesTheTutorialPlayable) {
+    using namespace GuideStep;
+    for (const int step : {kWelcome, kPass, kOpenChest, kGoToCollection, kPickDie, kUseDie, kPlaceDie, kGoToBattlePage,
+                           kStartSecondDuel, kCoopUnlocked, kStartCoop}) {
+        SCOPED_TRACE(step);
+        RunApart([step] {
+            GameSession session;
+            Pupil::FollowTo(session, step);
+            nlohmann::json copy = nlohmann::json::parse(UserProgressTools::GetUserProgress());
+            copy["IDFA"] = "another install";
+            copy["Gold"] = 4321;
+            ASSERT_TRUE(UserProgressTools::CoverUserProgress(copy.dump(), false));
+            ASSERT_EQ(PlayerData::userInfo().Gold, 4321);
+            Pupil::FollowUntil(session, IsGraduated);
+        });
+    }
 }
 
 // The parameter is the step from which the player gives up a duel.
