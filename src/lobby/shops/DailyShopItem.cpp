@@ -6,6 +6,7 @@
 #include "app/language/MultiLanguageUtil.h"
 #include "app/resources/TPAtlasManager.h"
 #include "app/util/Utils.h"
+#include "engine/core/Math.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "lobby/boxes/TreasureBoxDialog.h"
@@ -34,7 +35,7 @@ GiftBean GoodsOf(const DailyShopCell& offer) {
 }
 
 Price PriceOf(const DailyShopCell& offer) {
-    return {offer.priceType, offer.itemNum * offer.unitPrice};
+    return {offer.priceType, MultiplySaturated<int>(offer.itemNum, offer.unitPrice)};
 }
 
 Sprite OfferPicture(const GiftBean& goods) {
