@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -5,9 +7,9 @@
 #include "app/tasks/TaskModule.h"
 #include "backend/InProcessTransport.h"
 #include "battle/core/BattleModule.h"
-#include "battle/screens/views/FighterView.h"
 #include "battle/modes/coop/PVEBattle.h"
 #include "battle/modes/rounds/PVPBattle.h"
+#include "battle/screens/views/FighterView.h"
 #include "engine/draw/Text.h"
 #include "engine/net/Url.h"
 #include "engine/storage/Preferences.h"
@@ -168,6 +170,19 @@ TEST_F(SettlementTest, OnlyAnEarlySurrenderForfeitsThePieces) {
     }
 }
 
+// A streak can grow as long as its count holds, and what it pays grows with it up to the most that an int holds.
+TEST_F(SettlementTest, TheLongestStreaksPayTheMostThatAStakeHolds) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    PVPBattle& battle = StartDuel();
+    for (const int earlierWins : {kMost / 4, kMost}) {
+        const DuelStakes stakes = DuelStakes::Draw(battle, earlierWins, true);
+        EXPECT_EQ(stakes.rewardSVGrailNum, kMost) << earlierWins;
+        EXPECT_EQ(stakes.rewardSVGoldNum, kMost) << earlierWins;
+        EXPECT_EQ(stakes.TotalGrail(), kMost) << earlierWins;
+        EXPECT_EQ(stakes.TotalGold(), kMost) << earlierWins;
+    }
+}
+
 struct TutorialCase {
     int step, nextStep, pieces;
 };
@@ -218,7 +233,8 @@ TEST_F(SettlementTest, TheLongestNamesStayReadableOnTheNameTagsAndTheResult) {
         Stage({.nickname = std::string(shown.name), .otherNickname = std::string(shown.name)});
         // The player's desk beside the buy button and the rival's header.
         for (const Fighter* side : {&Me(), &Other()}) {
-            LongNames::ExpectReadable(*side->view->txtNickname, shown, side->view->node.name, FighterView::kLeastNameSize);
+            LongNames::ExpectReadable(*side->view->txtNickname, shown, side->view->node.name,
+                                      FighterView::kLeastNameSize);
         }
         EndDuel(true);
         const SettleMentDialog& result = *DialogManager::GetDialog<SettleMentDialog>();
