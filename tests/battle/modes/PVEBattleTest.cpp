@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "ai/driver/AIModule.h"
@@ -35,6 +37,18 @@ TEST(PVEPiecesTest, AWaveIsWorthMoreTheHarderItsClass) {
     for (const auto& [wave, pieces] : piecesOfWave) EXPECT_EQ(PVEBattle::CalcuPiece(wave), pieces) << wave;
     EXPECT_EQ(PVEBattle::CalcuTotalPiece(1), 0);
     EXPECT_EQ(PVEBattle::CalcuTotalPiece(6), 8);
+}
+
+// However far a run went, or a spoilt record says that it went, its pieces are the sum of its finished waves', up to
+// the most that an int holds.
+TEST(PVEPiecesTest, TheTotalIsTheSumOfTheFinishedWavesUpToTheMostThatAnIntHolds) {
+    int sum = 0;
+    for (int wave = 1; wave <= 300; ++wave) {
+        ASSERT_EQ(PVEBattle::CalcuTotalPiece(wave), sum) << wave;
+        sum += PVEBattle::CalcuPiece(wave);
+    }
+    EXPECT_EQ(PVEBattle::CalcuTotalPiece(-5), 0);
+    EXPECT_EQ(PVEBattle::CalcuTotalPiece(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
 }
 
 TEST_F(PVEBattleTest, MixedWavesGetFasterAndTheBossesKeepTheirOrder) {

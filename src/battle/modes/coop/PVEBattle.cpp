@@ -1,5 +1,9 @@
 #include "battle/modes/coop/PVEBattle.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "app/records/PlayerData.h"
 #include "app/sound/AudioSourceCell.h"
 #include "app/tasks/TaskModule.h"
@@ -15,9 +19,16 @@ int PVEBattle::CalcuPiece(int wave) {
 }
 
 int PVEBattle::CalcuTotalPiece(int wave) {
-    int total = 0;
-    for (int finished = 1; finished < wave; ++finished) total += CalcuPiece(finished);
-    return total;
+    // Past the first double boss the waves come in pairs that are worth the same, so a long run is summed by pairs.
+    const int counted = std::min(wave, kFirstDoubleBossWave);
+    int64_t total = 0;
+    for (int finished = 1; finished < counted; ++finished) total += CalcuPiece(finished);
+    const int64_t later = int64_t{wave} - counted;
+    if (later > 0) {
+        const int pair = CalcuPiece(kFirstDoubleBossWave) + CalcuPiece(kFirstDoubleBossWave + 1);
+        total += later / 2 * pair + later % 2 * CalcuPiece(kFirstDoubleBossWave);
+    }
+    return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 void PVEBattle::Init(std::shared_ptr<BattleBaseData> battleData) {

@@ -6,7 +6,6 @@ WaveClass ClassOfWave(int wave) {
     // After the early waves every other one has a boss, and later two.
     constexpr int kLastEarlyWave = 25;
     constexpr int kEarlyBossInterval = 5;
-    constexpr int kFirstDoubleBossWave = 37;
     if (wave <= kLastEarlyWave) {
         if (wave % kEarlyBossInterval == 0) return WaveClass::Boss;
         return GameConfig::PVE_Special().Contains(wave) ? WaveClass::Multi : WaveClass::Normal;
